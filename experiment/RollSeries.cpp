@@ -30,6 +30,11 @@ void rollSeries(const DiceWindow& w) {
         bar.setHeight(bar.height() + twip);
         w.Tally.increment(k);
     }
+    showCounts(w);
+    w.frmMain.setMousePointer(MousePointer::Arrow);
+}
+
+void showCounts(const DiceWindow& w) {
     for (std::int16_t i = 0; i <= 10; ++i) {
         Control& label = w.lblAnzahl(i);
         label.setTop(double{w.Line1(i).top()} - w.countAboveBar);
@@ -38,7 +43,6 @@ void rollSeries(const DiceWindow& w) {
         label.setCaption(numeric::toText(w.Tally(i)));
         label.setVisible(true);
     }
-    w.frmMain.setMousePointer(MousePointer::Arrow);
 }
 
 } // namespace kelvara

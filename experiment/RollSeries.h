@@ -27,4 +27,9 @@ struct DiceWindow {
 // roll's bar already grown; a text that is no number ends it before any roll.
 void rollSeries(const DiceWindow& w);
 
+// The last step of a series: each count label placed above its bar, showing
+// its count. A series that ends in an error takes it too, so that what the
+// labels show and what a screen reader reads of the counts agree.
+void showCounts(const DiceWindow& w);
+
 } // namespace kelvara

@@ -14,7 +14,7 @@ const std::string& Control::accessibleName() const {
     if (!m_accessibleName.empty()) {
         return m_accessibleName;
     }
-    return m_caption.empty() ? m_name : m_caption;
+    return m_caption; // a control's own name is no word for its user
 }
 
 float Control::scaleWidth() const {

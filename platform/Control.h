@@ -26,8 +26,7 @@ class Control {
     int tabIndex() const { return m_tabIndex; }
     const std::string& labelFor() const { return m_labelFor; }
     AccessibleRole accessibleRole() const { return m_role; }
-    // The name a screen reader announces: the one set, else the caption,
-    // else the control's own name.
+    // The name a screen reader announces: the one set, else the caption.
     const std::string& accessibleName() const;
     void setAccessibleName(std::string name) { m_accessibleName = std::move(name); }
     const Appearance& look() const { return m_look; }

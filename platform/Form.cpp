@@ -10,15 +10,11 @@
 
 namespace kelvara {
 
-namespace {
-constexpr const char* desktopOwnsSize = "das Fenster ist maximiert, seine Größe legt der Desktop "
-                                        "fest. Erst wiederherstellen, dann ändern.";
-} // namespace
-
 Form::Form(const FormDescription& description)
     : m_name(description.name), m_caption(description.caption),
       m_innerWidth(description.clientWidth), m_innerHeight(description.clientHeight),
-      m_messageTitle(description.messageTitle),
+      m_messageTitle(description.messageTitle), m_programId(description.programId),
+      m_announcementId(description.announcementId),
       m_minimumClientWidth(description.minimumClientWidth),
       m_minimumClientHeight(description.minimumClientHeight),
       m_largestWidth(std::numeric_limits<float>::infinity()),
@@ -68,7 +64,8 @@ ControlArray& Form::array(std::string_view name) const {
 void Form::setWidth(double outerWidth) {
     const float outer = numeric::toSingle(outerWidth);
     if (m_state != WindowState::Normal) {
-        throw PropertyRefusedError(desktopOwnsSize);
+        m_restoreWidth = outer;
+        return;
     }
     resizeInner(std::max(0.0F, std::min(outer, m_largestWidth) - m_frameWidth), m_innerHeight);
 }
@@ -76,9 +73,16 @@ void Form::setWidth(double outerWidth) {
 void Form::setHeight(double outerHeight) {
     const float outer = numeric::toSingle(outerHeight);
     if (m_state != WindowState::Normal) {
-        throw PropertyRefusedError(desktopOwnsSize);
+        m_restoreHeight = outer;
+        return;
     }
     resizeInner(m_innerWidth, std::max(0.0F, std::min(outer, m_largestHeight) - m_frameHeight));
+}
+
+void Form::setWindowState(WindowState state) {
+    const bool restored = m_state != WindowState::Normal && state == WindowState::Normal;
+    m_state = state;
+    m_restoring = restored && (m_restoreWidth >= 0 || m_restoreHeight >= 0);
 }
 
 void Form::setLargestSize(double outerWidth, double outerHeight) {
@@ -131,8 +135,21 @@ void Form::load() {
 }
 
 void Form::userResize(double innerWidth, double innerHeight) {
-    resizeInner(std::max(0.0F, numeric::toSingle(innerWidth)),
-                std::max(0.0F, numeric::toSingle(innerHeight)));
+    float width = std::max(0.0F, numeric::toSingle(innerWidth));
+    float height = std::max(0.0F, numeric::toSingle(innerHeight));
+    if (m_restoring && m_state == WindowState::Normal) {
+        // The desktop's restored size: one written while it owned the size
+        // wins, as a restored window takes its normal place.
+        m_restoring = false;
+        if (m_restoreWidth >= 0) {
+            width = std::max(0.0F, std::min(m_restoreWidth, m_largestWidth) - m_frameWidth);
+        }
+        if (m_restoreHeight >= 0) {
+            height = std::max(0.0F, std::min(m_restoreHeight, m_largestHeight) - m_frameHeight);
+        }
+        m_restoreWidth = m_restoreHeight = -1;
+    }
+    resizeInner(width, height);
 }
 
 void Form::click(std::string_view source) {

@@ -51,6 +51,8 @@ class Form {
     const std::string& name() const { return m_name; }
     const std::string& caption() const { return m_caption; }
     const std::string& messageTitle() const { return m_messageTitle; }
+    const std::string& programId() const { return m_programId; }
+    const std::string& announcementId() const { return m_announcementId; }
     float minimumClientWidth() const { return m_minimumClientWidth; }
     float minimumClientHeight() const { return m_minimumClientHeight; }
 
@@ -64,9 +66,10 @@ class Form {
     // Outer size: the inner area plus the window frame.
     float width() const { return m_innerWidth + m_frameWidth; }
     float height() const { return m_innerHeight + m_frameHeight; }
-    // Writing the outer size is refused unless the window is in its normal
-    // state; a write that changes the size raises the resize event. A size
-    // beyond the largest the desktop can show is taken as that largest size.
+    // A write that changes the size raises the resize event. A size beyond
+    // the largest the desktop can show is taken as that largest size. While
+    // the desktop owns the size (maximized, full screen) a write changes
+    // nothing now: it is the size the window takes back when it is restored.
     void setWidth(double outerWidth);
     void setHeight(double outerHeight);
     // The largest outer size the desktop can show the window at (the free
@@ -88,7 +91,9 @@ class Form {
     void setTwipsPerPixel(double twips);
 
     WindowState windowState() const { return m_state; }
-    void setWindowState(WindowState state) { m_state = state; }
+    // Back in the normal state after a size was written meanwhile, the next
+    // size the desktop gives (its own restored size) yields to the written one.
+    void setWindowState(WindowState state);
 
     int mousePointer() const { return m_mousePointer; }
     void setMousePointer(int pointer);
@@ -140,10 +145,16 @@ class Form {
     std::map<std::string, KeyHandler, std::less<>> m_keyPresses;
 
     std::string m_messageTitle;
+    std::string m_programId;
+    std::string m_announcementId;
     float m_minimumClientWidth;
     float m_minimumClientHeight;
     float m_largestWidth;
     float m_largestHeight;
+    // Outer sizes written while the desktop owned the size; negative: none.
+    float m_restoreWidth = -1;
+    float m_restoreHeight = -1;
+    bool m_restoring = false; // restored: the desktop's next size yields to them
     std::vector<std::string> m_pendingAnnouncements; // told once the outermost event ends
     NullView m_nullView;
     FormView* m_view = &m_nullView;

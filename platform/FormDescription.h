@@ -55,6 +55,8 @@ struct FormDescription {
     std::string name;
     std::string caption;
     std::string messageTitle; // the title of the box that reports an error
+    std::string programId;    // the program's name to the system: its window classes
+    std::string announcementId; // what its announcements are filed under for screen readers
     float clientWidth = 0;    // inner size at creation, in twips
     float clientHeight = 0;
     // The smallest inner size a user can drag the window to, in twips.

@@ -53,12 +53,12 @@ char32_t FormHost::keyTyped(const Control& box, char32_t character) {
     return static_cast<std::uint16_t>(kept); // 0 types nothing
 }
 
-std::string FormHost::textChanged(Control& box, std::string_view text) {
+TextEcho FormHost::textChanged(Control& box, std::string_view text) {
     // One line: a pasted or dropped line break would be held but not shown.
-    std::string shown(text);
+    std::string shown(text.substr(0, text.find('\0')));
     std::erase_if(shown, [](char c) { return c == '\r' || c == '\n'; });
     box.setText(shown);
-    return shown;
+    return {shown, shown != text};
 }
 
 void FormHost::screenChanged(const ScreenRoom& screen) {

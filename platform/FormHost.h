@@ -26,6 +26,14 @@
 
 namespace kelvara {
 
+// What a text box shows once the core has taken a new text: `text`, and
+// whether it differs from what the box holds. Only then is it set, with the
+// caret after its end; otherwise the box keeps its caret and selection.
+struct TextEcho {
+    std::string text;
+    bool replace = false;
+};
+
 struct PixelSize {
     int width = 0;
     int height = 0;
@@ -65,10 +73,10 @@ class FormHost {
     // the focus or edit, come back as they are and raise no event.
     char32_t keyTyped(const Control& box, char32_t character);
     // A text box shows a new text, by whatever route it came (typed, pasted,
-    // dropped, undone, set by assistive technology). Returns the text the
-    // box is to show, which the model now holds: the same, with any line
-    // break taken out. Raises no event.
-    std::string textChanged(Control& box, std::string_view text);
+    // dropped, undone, set by assistive technology). Returns what the box is
+    // to show, which the model now holds: the text up to any NUL (where
+    // every clipboard ends it), with line breaks taken out. Raises no event.
+    TextEcho textChanged(Control& box, std::string_view text);
 
     // -- The window and its desktop.
 

@@ -8,7 +8,18 @@
 namespace kelvara {
 
 namespace {
+
 constexpr int smallestPixelSize = 6;
+constexpr int boldWeight = 700;
+
+// A raster face that cannot be drawn bold or at every size, and the outline
+// face that stands in for it where it is installed.
+struct Twin {
+    const char* raster;
+    const char* outline;
+};
+constexpr Twin twins[] = {{"MS Sans Serif", "Microsoft Sans Serif"}, {"MS Serif", "Times New Roman"}};
+
 } // namespace
 
 PixelRect pixelRect(const Control& control, const TwipScale& scale) {
@@ -37,6 +48,26 @@ LabelPlace labelPlace(const Form& form, const Control& label, const TwipScale& s
     }
     return {{body.left - spill, body.top, body.width + 2 * spill, body.height},
             {spill, 0, body.width, body.height}};
+}
+
+PixelFont pixelFont(const Appearance& look, const TwipScale& scale) {
+    PixelFont font;
+    font.pixelSize = scale.pointsToPixels(look.font ? look.font->points : defaultFontPoints);
+    if (!look.font) {
+        return font;
+    }
+    font.families.push_back(look.font->family);
+    for (const Twin& twin : twins) {
+        if (look.font->family == twin.raster) {
+            font.families.emplace_back(twin.outline);
+        }
+    }
+    font.families.emplace_back("sans-serif");
+    font.bold = look.font->weight >= boldWeight;
+    font.italic = look.font->italic;
+    font.underline = look.font->underline;
+    font.strikeOut = look.font->strikeOut;
+    return font;
 }
 
 int fittedPixelSize(int pixelSize, int width, const TextWidth& widthAt) {

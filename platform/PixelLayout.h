@@ -10,6 +10,8 @@
 #include "TwipScale.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace kelvara {
 
@@ -35,6 +37,20 @@ struct LabelPlace {
     PixelRect body;
 };
 LabelPlace labelPlace(const Form& form, const Control& label, const TwipScale& scale);
+
+// The face a control's text is drawn in, sized in pixels from the window's
+// own DPI so that text keeps its size in twips on every screen.
+struct PixelFont {
+    // In order of preference, ending in a generic family; empty for a
+    // control without a font of its own: the platform's face for controls.
+    std::vector<std::string> families;
+    int pixelSize = 0;
+    bool bold = false; // weight 700 and above
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+};
+PixelFont pixelFont(const Appearance& look, const TwipScale& scale);
 
 // The width in pixels of a caption drawn in a face of this pixel size.
 using TextWidth = std::function<int(int pixelSize)>;

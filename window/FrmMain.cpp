@@ -70,12 +70,15 @@ void FrmMain::txtAnz_KeyPress(std::int16_t& KeyAscii) {
 }
 
 void FrmMain::cmdOptions_Click() {
-    // The series has no error handling of its own; a screen reader hears how
-    // it ended all the same, with the counts the labels will show.
+    const DiceWindow dice{m_form,  m_txtAnz, m_Line1, m_lblAnzahl,
+                          m_Tally, m_random, layout::countAboveBar};
+    // A series that ends in an error still shows the counts it leaves (the
+    // labels were hidden at its start), and a screen reader hears how it
+    // ended, with the counts the labels show.
     try {
-        rollSeries(
-            {m_form, m_txtAnz, m_Line1, m_lblAnzahl, m_Tally, m_random, layout::countAboveBar});
+        rollSeries(dice);
     } catch (const RuntimeError&) {
+        showCounts(dice);
         describeHistogram("Die Serie endete mit einem Fehler. ");
         throw;
     }
@@ -93,9 +96,11 @@ void FrmMain::describeHistogram(const char* outcome) {
         Line1(i).setAccessibleName(item);
         counts += (i == 0 ? "" : ", ") + item;
     }
+    // Empty while the labels show no count: at the start, and after CLS.
+    const bool countsShown = lblAnzahl(0).visible() && !lblAnzahl(0).caption().empty();
     const std::int32_t total = m_Tally.total();
     const std::string summary =
-        total == 0 && lblAnzahl(0).caption().empty()
+        !countsShown
             ? std::string("Das Histogramm ist leer.")
             : std::to_string(total) + (total == 1 ? " Wurf. " : " Würfe. ") + counts + ".";
     imgScreen().setAccessibleName("Histogramm der Augensummen. " + summary);

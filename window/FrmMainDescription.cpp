@@ -71,6 +71,8 @@ FormDescription describe() {
     form.name = "frmMain";
     form.caption = "Kelvara 2000 by Orvandel";
     form.messageTitle = "Kelvara";
+    form.programId = "Kelvara";
+    form.announcementId = "Kelvara.Serie";
     form.clientWidth = 4995;
     form.clientHeight = 5400;
     form.minimumClientWidth = layout::smallestClientWidth;

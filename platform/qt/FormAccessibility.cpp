@@ -3,9 +3,10 @@
 #include "FormAccessibility.h"
 
 #include "FormWindow.h"
+#include "FormOutline.h"
 #include "PictureBoxWidget.h"
+#include "TextBoxAccessible.h"
 #include "TextBoxWidget.h"
-#include "workarounds/Workarounds.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -22,16 +23,16 @@ class ChartAccessible final : public QAccessibleWidget {
     explicit ChartAccessible(PictureBoxWidget* chart)
         : QAccessibleWidget(chart, QAccessible::Chart) {}
 
-    int childCount() const override { return static_cast<int>(chart().chartContents().size()); }
+    int childCount() const override { return static_cast<int>(chart().chartItems().size()); }
     QAccessibleInterface* child(int index) const override {
-        const std::vector<QWidget*>& all = chart().chartContents();
+        const std::vector<QWidget*>& all = chart().chartItems();
         if (index < 0 || index >= static_cast<int>(all.size())) {
             return nullptr;
         }
         return QAccessible::queryAccessibleInterface(all[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<QWidget*>& all = chart().chartContents();
+        const std::vector<QWidget*>& all = chart().chartItems();
         const auto found = std::find(all.begin(), all.end(), child->object());
         return found == all.end() ? -1 : static_cast<int>(found - all.begin());
     }
@@ -56,7 +57,7 @@ const PictureBoxWidget* chartHolding(const QObject* object) {
     const auto* chart =
         dynamic_cast<const PictureBoxWidget*>(area != nullptr ? area->parent() : nullptr);
     if (chart == nullptr || chart->contents() != area ||
-        chart->control().accessibleRole() != AccessibleRole::Chart) {
+        roleOf(chart->control()) != Role::Chart) {
         return nullptr;
     }
     return chart;
@@ -70,7 +71,7 @@ QAccessibleInterface* accessibleFor(const QString& /*className*/, QObject* objec
         return new QAccessibleWidget(window, QAccessible::Window);
     }
     if (auto* chart = dynamic_cast<PictureBoxWidget*>(object);
-        chart != nullptr && chart->control().accessibleRole() == AccessibleRole::Chart) {
+        chart != nullptr && roleOf(chart->control()) == Role::Chart) {
         return new ChartAccessible(chart);
     }
     if (chartHolding(object) != nullptr) {
@@ -78,7 +79,7 @@ QAccessibleInterface* accessibleFor(const QString& /*className*/, QObject* objec
         return new InChartAccessible(static_cast<QWidget*>(object), QAccessible::StaticText);
     }
     if (auto* box = dynamic_cast<TextBoxWidget*>(object)) {
-        return workarounds::accessibleFor(box);
+        return new TextBoxAccessible(box);
     }
     return nullptr;
 }

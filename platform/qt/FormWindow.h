@@ -8,6 +8,8 @@
 #include "FormHost.h"
 
 #include <QMetaObject>
+
+#include <functional>
 #include <QWidget>
 
 class QScreen;
@@ -28,12 +30,15 @@ class FormWindow final : public QWidget {
     void readFrame();
     // The desktop's size differs from the one the window last took: take it.
     void takeDesktopSize();
+    // What Tab and Shift+Tab do anywhere in the window.
+    void setFocusMover(std::function<bool(bool forwards)> mover) { m_moveFocus = std::move(mover); }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override { return m_moveFocus && m_moveFocus(next); }
 
   private:
     void granted();
@@ -44,6 +49,7 @@ class FormWindow final : public QWidget {
     double m_dotsPerInch;
     bool m_watchingScreens = false;      // told when the window moves to another screen
     QMetaObject::Connection m_roomWatch; // the free area of the screen the window is on
+    std::function<bool(bool forwards)> m_moveFocus;
 };
 
 } // namespace kelvara

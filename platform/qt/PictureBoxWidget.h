@@ -19,9 +19,9 @@ class PictureBoxWidget final : public QWidget {
 
     const Control& control() const { return m_control; }
     QWidget* contents() const { return m_contents; }
-    // For a chart: its children as assistive technology lists them.
-    const std::vector<QWidget*>& chartContents() const { return m_chartContents; }
-    void setChartContents(std::vector<QWidget*> contents) { m_chartContents = std::move(contents); }
+    // For a chart: its items as assistive technology lists them.
+    const std::vector<QWidget*>& chartItems() const { return m_chartItems; }
+    void setChartItems(std::vector<QWidget*> items) { m_chartItems = std::move(items); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,7 +30,7 @@ class PictureBoxWidget final : public QWidget {
   private:
     const Control& m_control;
     QWidget* m_contents;
-    std::vector<QWidget*> m_chartContents;
+    std::vector<QWidget*> m_chartItems;
 };
 
 } // namespace kelvara

@@ -5,7 +5,6 @@
 #include "ErrorText.h"
 #include "FormOutline.h"
 #include "LabelWidget.h"
-#include "Letters.h"
 #include "PictureBoxWidget.h"
 #include "PixelLayout.h"
 #include "ShapeWidget.h"
@@ -40,9 +39,12 @@ QtFormView::QtFormView(Form& form, const QIcon& icon, double dotsPerInch)
     m_window = new FormWindow(m_host, dotsPerInch);
     m_window->setWindowTitle(QString::fromStdString(form.caption()));
     m_window->setWindowIcon(icon);
+    m_window->setFocusMover([this](bool forwards) { return moveFocus(forwards); });
     createWidgets();
-    setTabOrder();
     sync();
+    if (const Control* first = nextTabStop(m_form, nullptr, false)) {
+        widgetOf(*first)->setFocus();
+    }
 }
 
 QtFormView::~QtFormView() {
@@ -76,16 +78,15 @@ void QtFormView::createWidgets() {
         m_widgets[control] = widget;
     }
     for (const Control* control : m_form.controls()) {
-        if (!control->labelFor().empty()) {
-            static_cast<LabelWidget*>(widgetOf(*control))
-                ->setBuddy(widgetOf(m_form.control(control->labelFor())));
+        if (const Control* label = labelOf(m_form, *control)) {
+            static_cast<LabelWidget*>(widgetOf(*label))->setBuddy(widgetOf(*control));
         }
-        if (control->accessibleRole() == AccessibleRole::Chart) {
-            const std::vector<const Control*> held = chartContents(m_form, *control);
-            std::vector<QWidget*> contents(held.size());
-            std::transform(held.begin(), held.end(), contents.begin(),
+        if (roleOf(*control) == Role::Chart) {
+            const std::vector<const Control*> held = chartItems(m_form, *control);
+            std::vector<QWidget*> items(held.size());
+            std::transform(held.begin(), held.end(), items.begin(),
                            [this](const Control* each) { return widgetOf(*each); });
-            static_cast<PictureBoxWidget*>(widgetOf(*control))->setChartContents(contents);
+            static_cast<PictureBoxWidget*>(widgetOf(*control))->setChartItems(items);
         }
     }
 }
@@ -118,38 +119,44 @@ QWidget* QtFormView::createWidget(Control& control, QWidget* parent) {
         return new TextBoxWidget(
             [this, &control](char32_t typed) { return m_host.keyTyped(control, typed); },
             [this, &control](const QString& text) {
-                return QString::fromStdString(m_host.textChanged(control, text.toStdString()));
+                return m_host.textChanged(control, text.toStdString());
             },
             parent);
     }
     return new QWidget(parent);
 }
 
-void QtFormView::setTabOrder() {
-    const std::vector<const Control*> stops = tabStops(m_form);
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(widgetOf(*stops[i - 1]), widgetOf(*stops[i]));
+bool QtFormView::moveFocus(bool forwards) {
+    const auto focused = std::find_if(m_widgets.begin(), m_widgets.end(), [](const auto& each) {
+        return each.second == QApplication::focusWidget();
+    });
+    const Control* from = focused == m_widgets.end() ? nullptr : focused->first;
+    const Control* to = nextTabStop(m_form, from, !forwards);
+    if (to == nullptr) {
+        return false;
     }
-    if (!stops.empty()) {
-        widgetOf(*stops.front())->setFocus();
+    widgetOf(*to)->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (selectsTextOnEntry(*to)) {
+        static_cast<TextBoxWidget*>(widgetOf(*to))->selectAll();
     }
+    return true;
 }
 
 QFont QtFormView::fontFor(const Appearance& look) const {
-    // Sized in pixels from our own DPI, so text keeps its size in twips.
-    const TwipScale& scale = m_host.scale();
+    const PixelFont spec = pixelFont(look, m_host.scale());
     QFont font = QApplication::font();
-    font.setPixelSize(scale.pointsToPixels(defaultFontPoints));
-    if (!look.font) {
-        return font;
+    if (!spec.families.empty()) {
+        QStringList families;
+        for (const std::string& family : spec.families) {
+            families << QString::fromStdString(family);
+        }
+        font.setFamilies(families);
     }
-    font.setFamily(QString::fromStdString(look.font->family));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(scale.pointsToPixels(look.font->points));
-    font.setWeight(look.font->weight >= 700 ? QFont::Bold : QFont::Normal);
-    font.setItalic(look.font->italic);
-    font.setUnderline(look.font->underline);
-    font.setStrikeOut(look.font->strikeOut);
+    font.setPixelSize(spec.pixelSize);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeOut);
     return font;
 }
 
@@ -198,21 +205,22 @@ void QtFormView::syncControl(const Control& control) {
     QWidget* widget = widgetOf(control);
     const QRect rect = toQRect(pixelRect(control, m_host.scale()));
     const QString caption = QString::fromStdString(control.caption());
+    const QString literal = QString::fromStdString(literalCaption(control.caption()));
     switch (control.kind()) {
     case ControlKind::Label:
         syncText(widget, caption, &QLabel::text, &QLabel::setText);
         syncLabel(control, *static_cast<LabelWidget*>(widget));
         break;
     case ControlKind::Frame:
-        syncText(widget, caption, &QGroupBox::title, &QGroupBox::setTitle);
+        syncText(widget, literal, &QGroupBox::title, &QGroupBox::setTitle);
         widget->setGeometry(rect);
         break;
     case ControlKind::CommandButton:
-        syncText(widget, caption, &QPushButton::text, &QPushButton::setText);
+        syncText(widget, literal, &QPushButton::text, &QPushButton::setText);
         widget->setGeometry(rect);
         break;
     case ControlKind::TextBox:
-        static_cast<TextBoxWidget*>(widget)->showText(caption);
+        static_cast<TextBoxWidget*>(widget)->showText(caption); // set only when it differs
         widget->setGeometry(rect);
         break;
     case ControlKind::PictureBox:
@@ -250,7 +258,7 @@ void QtFormView::showError(const RuntimeError& error) {
 
 void QtFormView::presentInMessageBox(const RuntimeError& error) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(m_form.messageTitle()),
-                    QString::fromStdString(errorText(error, cutBetweenLetters)), QMessageBox::Ok,
+                    QString::fromStdString(errorText(error)), QMessageBox::Ok,
                     m_window);
     box.setObjectName(QStringLiteral("errorBox"));
     // The message quotes what the user pasted: shown as it is, never as markup.

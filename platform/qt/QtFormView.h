@@ -49,7 +49,8 @@ class QtFormView final : public QObject, public FormView {
   private:
     void createWidgets();
     QWidget* createWidget(Control& control, QWidget* parent);
-    void setTabOrder();
+    // Tab and Shift+Tab, by the core's rule; false when no control can take the focus.
+    bool moveFocus(bool forwards);
     void syncFonts();
     void syncControl(const Control& control);
     void syncLabel(const Control& label, LabelWidget& widget);

@@ -4,10 +4,13 @@
 
 #include <QKeyEvent>
 
+#include <limits>
+
 namespace kelvara {
 
 TextBoxWidget::TextBoxWidget(KeyPress keyPress, TextChanged textChanged, QWidget* parent)
     : QLineEdit(parent), m_keyPress(std::move(keyPress)), m_textChanged(std::move(textChanged)) {
+    setMaxLength(std::numeric_limits<int>::max()); // the box has no limit of its own
     connect(this, &QLineEdit::textChanged, this, &TextBoxWidget::takeText);
 }
 
@@ -33,9 +36,9 @@ void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBoxWidget::takeText() {
-    const QString shown = m_textChanged(text());
-    if (shown != text()) {
-        setText(shown); // comes back here, and the core keeps it as it is
+    const TextEcho echo = m_textChanged(text());
+    if (echo.replace) {
+        setText(QString::fromStdString(echo.text)); // comes back here; the caret goes to the end
     }
 }
 

@@ -5,6 +5,8 @@
 // bypass it, and whatever the box then shows, the core is told.
 #pragma once
 
+#include "FormHost.h"
+
 #include <QLineEdit>
 
 #include <functional>
@@ -15,8 +17,8 @@ class TextBoxWidget final : public QLineEdit {
   public:
     // A typed character: the one to type instead, 0 for none (FormHost::keyTyped).
     using KeyPress = std::function<char32_t(char32_t typed)>;
-    // Every new text the box shows: the text it is to show (FormHost::textChanged).
-    using TextChanged = std::function<QString(const QString& text)>;
+    // Every new text the box shows: what it is to show (FormHost::textChanged).
+    using TextChanged = std::function<TextEcho(const QString& text)>;
 
     TextBoxWidget(KeyPress keyPress, TextChanged textChanged, QWidget* parent);
 

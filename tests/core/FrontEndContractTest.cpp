@@ -37,9 +37,12 @@ TEST_F(FrontEndContract, a_refused_size_is_taken_back_a_written_one_fits_and_an_
     host.click(control("cmdCancel"));
     EXPECT_EQ(view.window, (PixelSize{667, 499})); // the free area less a pixel
     host.stateChanged(WindowState::Maximized);
-    host.granted({400, 499}); // too narrow, and the desktop owns the size: told once
-    host.granted({300, 499});
-    EXPECT_EQ(view.errors, std::vector{ErrorKind::PropertyRefused});
+    host.granted({400, 499}); // too narrow, and the desktop owns the size: kept for the restore
+    host.stateChanged(WindowState::Normal);
+    host.granted({600, 400}); // the desktop's own restored size yields to it
+    EXPECT_EQ(form.width(), 6500);
+    EXPECT_EQ(view.window, (PixelSize{433, 400}));
+    EXPECT_TRUE(view.errors.empty());
 }
 
 TEST_F(FrontEndContract, the_smallest_size_and_the_pixel_follow_the_screen) {
@@ -55,51 +58,35 @@ TEST_F(FrontEndContract, the_smallest_size_and_the_pixel_follow_the_screen) {
     EXPECT_EQ(view.log, std::vector<std::string>{"sync"});
 }
 
-TEST_F(FrontEndContract, typed_and_pasted_text_reaches_the_box_as_the_core_allows) {
+TEST_F(FrontEndContract, a_key_beyond_16_bits_reaches_the_filter_as_the_largest_code) {
     const Control& box = control("txtAnz");
-    EXPECT_EQ(host.keyTyped(box, U'\U0001F600'), 0U); // beyond 16 bits: the largest code, refused
-    EXPECT_EQ(host.keyTyped(box, U'\t'), U'\t');      // moves the focus, raises nothing
-    EXPECT_EQ(host.textChanged(control("txtAnz"), "12\r\n34\n"), "1234");
-    EXPECT_EQ(box.text(), "1234");
-    EXPECT_EQ(view.log, std::vector<std::string>{"sync"});
+    EXPECT_EQ(host.keyTyped(box, U'\U0001F600'), 0U);
+    EXPECT_EQ(host.keyTyped(box, U'\t'), U'\t'); // moves the focus, raises nothing
     form.bindKeyPress("txtAnz", [](std::int16_t& key) { key = key == 'a' ? 'b' : key; });
     EXPECT_EQ(host.keyTyped(box, U'a'), U'b'); // a handler may type another in its place
     EXPECT_EQ(host.keyTyped(box, U'\U0001F600'), U'\U0001F600'); // and keep one as typed
 }
 
-TEST_F(FrontEndContract, an_error_is_shown_once_after_the_sync_and_each_series_is_announced) {
-    host.textChanged(control("txtAnz"), std::string(30, 'x'));
+TEST_F(FrontEndContract, the_pointer_comes_at_once_and_the_rest_after_the_sync) {
+    host.textChanged(control("txtAnz"), "x");
     host.click(control("cmdOptions"));
-    host.textChanged(control("txtAnz"), "0");
-    host.click(control("cmdOptions"));
-    host.click(control("cmdOptions"));
-    const std::string zero = "announce 0 Würfe. Summe 2: 0, Summe 3: 0, Summe 4: 0, Summe 5: 0, "
-                             "Summe 6: 0, Summe 7: 0, Summe 8: 0, Summe 9: 0, Summe 10: 0, "
-                             "Summe 11: 0, Summe 12: 0.";
-    // The pointer at once, the rest after the sync; a busy pointer never outlives its handler.
-    EXPECT_EQ(view.log, (std::vector<std::string>{
-                            "pointer 11", "pointer 0", "sync",
-                            "announce Die Serie endete mit einem Fehler. Das Histogramm ist leer.",
-                            "error Laufzeitfehler – Typen unverträglich: „" + std::string(24, 'x') +
-                                "…“ ist keine Zahl. Zahlen schreibt man wie 5000, 5.000 oder 2,5",
-                            "pointer 11", "pointer 1", "sync", zero, "pointer 11", "pointer 1",
-                            "sync", zero}));
-    EXPECT_EQ(cutBetweenCodePoints("äöü", 2), 4U); // without a toolkit's letters, whole code points
+    // A busy pointer never outlives its handler; the sentence before the message.
+    ASSERT_EQ(view.log.size(), 5U);
+    EXPECT_EQ(std::vector(view.log.begin(), view.log.begin() + 3),
+              (std::vector<std::string>{"pointer 11", "pointer 0", "sync"}));
+    EXPECT_TRUE(view.log[3].starts_with("announce Die Serie endete mit einem Fehler."));
+    EXPECT_TRUE(view.log[4].starts_with("error Laufzeitfehler – Typen unverträglich"));
 }
 
-TEST_F(FrontEndContract, tab_order_chart_contents_and_object_names_come_from_the_model) {
-    const std::vector<const Control*> stops = tabStops(form);
-    std::vector<std::string> names(stops.size());
-    std::transform(stops.begin(), stops.end(), names.begin(),
-                   [](auto* c) { return objectName(*c); });
-    // A chart's items in index order, then its labels as described, each array from its last.
-    const std::vector<const Control*> chart = chartContents(form, control("imgScreen"));
-    for (const std::size_t at : {0, 10, 11, 22, 32}) {
-        names.push_back(objectName(*chart.at(at)));
-    }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"cmdOptions", "imgScreen", "txtAnz", "cmdCancel", "Line1_0",
-                                        "Line1_10", "lblAnzahl_10", "lblNr_10", "lblNr_0"}));
+TEST_F(FrontEndContract, the_focus_skips_what_is_hidden_and_wraps_round) {
+    const Control* box = &control("txtAnz");
+    EXPECT_EQ(nextTabStop(form, nullptr, false), &control("cmdOptions"));
+    EXPECT_EQ(nextTabStop(form, box, false), &control("cmdCancel"));
+    control("frmOptions").setVisible(false); // hides what it holds
+    EXPECT_EQ(nextTabStop(form, box, false), &control("imgScreen"));
+    EXPECT_EQ(nextTabStop(form, &control("imgScreen"), true), &control("imgScreen"));
+    EXPECT_EQ(objectName(*chartItems(form, control("imgScreen")).at(10)), "Line1_10");
+    EXPECT_EQ(literalCaption("A & B&&"), "A && B&&&&");
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_P(RollCount, rolls_while_the_counter_stays_within_the_text) {
         EXPECT_EQ(view.errors, std::vector{ErrorKind::TypeMismatch});
         EXPECT_EQ(frmMain.Tally().total(), 7);
         EXPECT_EQ(Line1(6).height(), 7);      // 4 + 4 each time
-        EXPECT_FALSE(lblAnzahl(6).visible()); // hidden before the text was read
+        EXPECT_EQ(lblAnzahl(6).caption(), "7"); // the counts it leaves, shown again
         return;
     }
     EXPECT_EQ(frmMain.Tally().total(), 7 + GetParam().rolls);

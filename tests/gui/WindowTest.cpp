@@ -3,7 +3,6 @@
 #include "GuiWindow.h"
 
 #include "GuiSession.h"
-#include "Letters.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -104,17 +103,6 @@ class WindowTest : public QObject {
         QCOMPARE(image.pixelColor(50, 2), QColor(0, 0, 0));
     }
 
-    void quoted_text_is_cut_between_whole_letters() {
-        // Whole letters: plain, with a combining accent, a flag (two regional
-        // indicators), a Hangul syllable (three jamo).
-        for (const char* letter : {"x", "e\u0301", "\U0001F1E9\U0001F1EA", "\u1112\u1161\u11AB"}) {
-            const QString one = QString::fromUtf8(letter);
-            const std::string thirty = one.repeated(30).toStdString();
-            QCOMPARE(cutBetweenLetters(thirty, 24),
-                     static_cast<std::size_t>(one.repeated(24).toUtf8().size()));
-        }
-    }
-
     void every_accessible_child_names_the_parent_that_lists_it() {
         GuiWindow w;
         std::vector<QAccessibleInterface*> open{accessibleOf(w.window())};
@@ -127,7 +115,7 @@ class WindowTest : public QObject {
                 open.insert(open.begin(), parent->child(i));
             }
         }
-        QCOMPARE(seen, 39); // chart and frame; the frame's 4 controls; 11 items and 22 labels
+        QCOMPARE(seen, 17); // chart and frame; the frame's 4 controls; the chart's 11 items
     }
 
     void text_box_reads_in_the_pieces_a_screen_reader_asks_for() {

@@ -6,7 +6,6 @@
 #include "FormWindow.h"
 #include "FractionalScale.h"
 #include "RefusedResize.h"
-#include "TextBoxAccessible.h"
 
 #include <QAccessible>
 
@@ -24,14 +23,6 @@ void watchWindow([[maybe_unused]] FormWindow* window) {
 void beforeApplication() {
 #if KELVARA_FIX_FRACTIONAL_EDGES
     roundScaleFactor();
-#endif
-}
-
-QAccessibleInterface* accessibleFor([[maybe_unused]] TextBoxWidget* box) {
-#if KELVARA_FIX_LINE_EDIT_ACCESSIBLE
-    return new TextBoxAccessible(box);
-#else
-    return nullptr;
 #endif
 }
 

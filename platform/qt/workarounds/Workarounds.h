@@ -20,21 +20,9 @@
 #define KELVARA_QT_BEFORE(major, minor) (QT_VERSION < QT_VERSION_CHECK(major, minor, 0))
 #endif
 
-class QAccessibleInterface;
 class QObject;
 class QString;
 class QWidget;
-
-// Qt's line-edit accessible loops for ever when asked for the word or
-// sentence at the end of its text (QAccessibleTextInterface::textAtOffset:
-// QTextBoundaryFinder::toNextBoundary() answers -1 there, which is less than
-// the length), and answers every text-attribute request with an empty run,
-// which makes Orca drop the last character of a number. Seen in Qt 6.4.2.
-// In 6.8.2 and 6.11.2 the loop is gone, but the word at an offset leaves out
-// the space after it and the offsets -1 (the end) and -2 (the caret) are not
-// resolved, so Orca skips the first word on Ctrl+Right. Seen up to 6.11.2, the
-// newest tried. TextBoxAccessible.cpp.
-#define KELVARA_FIX_LINE_EDIT_ACCESSIBLE KELVARA_QT_FROM(6, 4)
 
 // Qt's AT-SPI bridge reports a changed description with the object's path
 // where the new text belongs, so a screen reader cannot speak it; and Qt has
@@ -70,7 +58,6 @@ class QWidget;
 namespace kelvara {
 
 class FormWindow;
-class TextBoxWidget;
 
 namespace workarounds {
 
@@ -78,8 +65,6 @@ namespace workarounds {
 void watchWindow(FormWindow* window);
 // Before the application exists: the scale the toolkit is to use.
 void beforeApplication();
-// An accessible to use instead of Qt's own for the form's text box, or null.
-QAccessibleInterface* accessibleFor(TextBoxWidget* box);
 // Speaks a text where the focus is in a window: Qt's announcement, or on a Qt
 // without one the description of the focused widget.
 void announce(QWidget* window, const QString& text);

@@ -2,12 +2,10 @@
 // What a screen reader reads of the form's text box, and how it edits it.
 #include "TextBoxAccessible.h"
 
-#if KELVARA_FIX_LINE_EDIT_ACCESSIBLE
 #include "TextBoxWidget.h"
 
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>
-#include <QValidator>
 
 #include <algorithm>
 #include <vector>
@@ -63,24 +61,8 @@ TextBoxWidget* TextBoxAccessible::box() const {
     return static_cast<TextBoxWidget*>(widget());
 }
 
-QString TextBoxAccessible::readable() const {
-    return box()->echoMode() == QLineEdit::Normal ? box()->text() : QString();
-}
-
 QString TextBoxAccessible::text(QAccessible::Text t) const {
-    QString value;
-    if (t == QAccessible::Value) {
-        // Read as the box shows it: a password one mark a character, as
-        // Qt's own answers from 6.11 on; with no echo, not at all.
-        value = box()->displayText();
-    }
-    if (value.isEmpty()) {
-        value = QAccessibleWidget::text(t);
-    }
-    if (value.isEmpty() && t == QAccessible::Description) {
-        value = box()->placeholderText();
-    }
-    return value;
+    return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
 }
 
 void TextBoxAccessible::setText(QAccessible::Text t, const QString& text) {
@@ -88,13 +70,7 @@ void TextBoxAccessible::setText(QAccessible::Text t, const QString& text) {
         QAccessibleWidget::setText(t, text);
         return;
     }
-    QString wanted = text;
-    int at = 0;
-    if (box()->validator() != nullptr &&
-        box()->validator()->validate(wanted, at) != QValidator::Acceptable) {
-        return;
-    }
-    box()->setText(wanted);
+    box()->setText(text);
 }
 
 QAccessible::State TextBoxAccessible::state() const {
@@ -102,7 +78,6 @@ QAccessible::State TextBoxAccessible::state() const {
     state.editable = !box()->isReadOnly();
     state.readOnly = box()->isReadOnly();
     state.selectableText = true;
-    state.passwordEdit = box()->echoMode() != QLineEdit::Normal;
     return state;
 }
 
@@ -119,7 +94,7 @@ void* TextBoxAccessible::interface_cast(QAccessible::InterfaceType type) {
 QString TextBoxAccessible::text(int startOffset, int endOffset) const {
     const int start = clamped(startOffset);
     const int end = std::max(start, clamped(endOffset));
-    return readable().mid(start, end - start);
+    return box()->text().mid(start, end - start);
 }
 
 int TextBoxAccessible::characterCount() const {
@@ -142,9 +117,9 @@ int TextBoxAccessible::clamped(int offset) const {
 
 QString TextBoxAccessible::segment(int offset, QAccessible::TextBoundaryType boundaryType, int step,
                                    int* startOffset, int* endOffset) const {
-    const QString all = readable();
+    const QString all = box()->text();
     const int at = resolved(offset);
-    if (at < 0 || at > all.size() || box()->echoMode() != QLineEdit::Normal) {
+    if (at < 0 || at > all.size()) {
         *startOffset = *endOffset = -1;
         return {};
     }
@@ -199,7 +174,7 @@ QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffs
 }
 
 QRect TextBoxAccessible::characterRect(int offset) const {
-    const QString all = box()->displayText();
+    const QString all = box()->text();
     offset = resolved(offset);
     if (offset < 0 || offset >= all.size()) {
         return {};
@@ -278,4 +253,3 @@ void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QStrin
 }
 
 } // namespace kelvara
-#endif

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads of the form's text box, and how it edits it, in
-// place of Qt's own line-edit accessible: see KELVARA_FIX_LINE_EDIT_ACCESSIBLE
-// in Workarounds.h. It answers as Qt's own does wherever that is right (the
-// offsets -1 for the end and -2 for the caret, echo modes, the validator),
-// finds its boundaries from a list made once per request, so every request
-// ends, and reports one attribute run over the whole text: a text box has no
-// styling.
+// place of Qt's own line-edit accessible. Qt's own (every version tried, up to
+// 6.11) loops for ever or leaves out the space after a word at the end of the
+// text, does not resolve the offsets -1 (the end) and -2 (the caret), and
+// answers text attributes with an empty run, so Orca drops the last digit of
+// a number and skips words. This one finds its boundaries from a list made
+// once per request, so every request ends, and reports one attribute run
+// over the whole text: a text box has no styling.
 #pragma once
 
-#include "Workarounds.h"
-
-#if KELVARA_FIX_LINE_EDIT_ACCESSIBLE
 #include <QAccessibleWidget>
 
 namespace kelvara {
@@ -58,8 +56,6 @@ class TextBoxAccessible final : public QAccessibleWidget,
 
   private:
     TextBoxWidget* box() const;
-    // What a screen reader may read: the text, unless the box hides it.
-    QString readable() const;
     // The offset a request means: -1 is the end of the text, -2 the caret;
     // any other is taken as it is.
     int resolved(int offset) const;
@@ -71,4 +67,3 @@ class TextBoxAccessible final : public QAccessibleWidget,
 };
 
 } // namespace kelvara
-#endif
