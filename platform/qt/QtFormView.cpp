@@ -186,6 +186,9 @@ void QtFormView::sync() {
 
 void QtFormView::announce(const std::string& text) {
     workarounds::announce(m_window, QString::fromStdString(text));
+    if (m_announcementListener) {
+        m_announcementListener(text);
+    }
 }
 
 namespace {
@@ -263,7 +266,14 @@ void QtFormView::presentInMessageBox(const RuntimeError& error) {
     box.setObjectName(QStringLiteral("errorBox"));
     // The message quotes what the user pasted: shown as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
+    // Back where it was once the box is closed, whether or not a desktop
+    // activates the window again.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     box.exec();
+    if (focus != nullptr) {
+        m_window->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 } // namespace kelvara

@@ -40,6 +40,10 @@ class QtFormView final : public QObject, public FormView {
     QWidget* widgetOf(const Control& control) const;
     // Replaces the message box that reports an error (tests record instead).
     void setErrorPresenter(ErrorPresenter presenter) { m_presentError = std::move(presenter); }
+    // Told each sentence as it goes to assistive technology (tests listen).
+    void setAnnouncementListener(std::function<void(const std::string&)> listener) {
+        m_announcementListener = std::move(listener);
+    }
 
     void sync() override;
     void showError(const RuntimeError& error) override;
@@ -62,6 +66,7 @@ class QtFormView final : public QObject, public FormView {
     QPointer<FormWindow> m_window;
     std::map<const Control*, QWidget*> m_widgets;
     ErrorPresenter m_presentError;
+    std::function<void(const std::string&)> m_announcementListener;
     bool m_busyCursor = false;
     double m_fontDpi = 0; // the DPI the widgets' fonts were sized for
 };
