@@ -19,10 +19,12 @@ all:
 	@$(CONFIGURE) -DKELVARA_TESTS=ON -DKELVARA_BENCHMARKS=ON
 	@cmake --build $(BUILD) -j$(JOBS)
 
-# The suite, then the Windows programs and their tests, under Wine.
+# The suite, then the Windows programs and their tests, under Wine, then the
+# table of the front-end suite: each scenario on each front end.
 test: all
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 	@scripts/test-windows.sh $(BUILD)
+	@scripts/frontend-table.sh $(BUILD)/frontend-results
 
 bench: all
 	@scripts/run-benchmarks.sh $(BUILD)

@@ -49,6 +49,7 @@ if [ "${1:-run}" = test ]; then
         libx11-dev                     # Xlib, for the start-up benchmark
         valgrind                       # instructions per roll, counted exactly by callgrind
         bsdutils                       # script(1), a terminal for Orca's log; no longer essential
+        mount                          # the package test's chroot; no longer essential on unstable
         xvfb xauth x11-utils openbox   # a real X server with window managers
         metacity x11-xserver-utils     # a second window manager; xrdb for large fonts
         xdotool wmctrl xclip           # driving it as a user: input, window states, the clipboard

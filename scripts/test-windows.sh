@@ -18,5 +18,10 @@ done
     { echo "test-windows: no Wine, skipped"; exit 0; }
 
 echo "== Windows: the programs and their tests"
-"$top/scripts/build-windows.sh" "$build" core_tests msaa_client
-cd "$build/windows/x86_64" && ctest --output-on-failure --no-tests=error -j"$(nproc)"
+"$top/scripts/build-windows.sh" "$build" core_tests msaa_client frontend_win32
+status=0
+(cd "$build/windows/x86_64" && ctest --output-on-failure --no-tests=error -j"$(nproc)") || status=$?
+# The Windows front end's outcomes beside the others', for the table.
+mkdir -p "$build/frontend-results"
+cp "$build"/windows/x86_64/frontend-results/*.tsv "$build/frontend-results/" 2>/dev/null || true
+exit $status

@@ -125,18 +125,18 @@ HFONT createControlFont(const Appearance& look, const TwipScale& scale, int pixe
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
     LOGFONTW face = metrics.lfMessageFont;
-    const double points = look.font ? look.font->points : defaultFontPoints;
-    face.lfHeight = -(pixelSize > 0 ? pixelSize : scale.pointsToPixels(points));
+    const PixelFont font = pixelFont(look, scale);
+    face.lfHeight = -(pixelSize > 0 ? pixelSize : font.pixelSize);
     face.lfWidth = 0;
-    if (look.font) {
-        const std::wstring family = toUtf16(look.font->family);
+    if (!font.families.empty()) {
+        const std::wstring family = toUtf16(font.families.front());
         const std::size_t room = std::size(face.lfFaceName) - 1;
         std::fill(std::begin(face.lfFaceName), std::end(face.lfFaceName), L'\0');
         family.copy(face.lfFaceName, std::min(room, family.size()));
-        face.lfWeight = look.font->weight;
-        face.lfItalic = look.font->italic ? TRUE : FALSE;
-        face.lfUnderline = look.font->underline ? TRUE : FALSE;
-        face.lfStrikeOut = look.font->strikeOut ? TRUE : FALSE;
+        face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+        face.lfItalic = font.italic ? TRUE : FALSE;
+        face.lfUnderline = font.underline ? TRUE : FALSE;
+        face.lfStrikeOut = font.strikeOut ? TRUE : FALSE;
         face.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS; // a sans-serif face where it is missing
     }
     return CreateFontIndirectW(&face);

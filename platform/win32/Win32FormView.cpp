@@ -20,8 +20,6 @@ namespace kelvara {
 
 namespace {
 
-constexpr wchar_t formClass[] = L"KelvaraForm";
-constexpr wchar_t controlClass[] = L"KelvaraControl";
 constexpr DWORD formStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // Ids 1 and 2 are what a dialog manager takes for OK and Cancel: none here.
 constexpr int firstControlId = 100;
@@ -80,30 +78,25 @@ void setWindowText(HWND window, const std::wstring& text) {
 
 // A button's caption is shown as it stands: an ampersand marks no shortcut.
 std::wstring buttonText(const std::string& caption) {
-    std::wstring text;
-    for (const wchar_t c : toUtf16(caption)) {
-        text += c == L'&' ? L"&&" : std::wstring(1, c);
-    }
-    return text;
+    return toUtf16(literalCaption(caption));
 }
 
-long roleOf(const Control& control) {
-    if (control.accessibleRole() == AccessibleRole::Chart) {
+long msaaRole(Role role) {
+    switch (role) {
+    case Role::Chart:
         return ROLE_SYSTEM_CHART;
-    }
-    switch (control.kind()) {
-    case ControlKind::Label:
+    case Role::StaticText:
         return ROLE_SYSTEM_STATICTEXT;
-    case ControlKind::Frame:
+    case Role::Grouping:
         return ROLE_SYSTEM_GROUPING;
-    case ControlKind::PictureBox:
-    case ControlKind::Shape:
+    case Role::Graphic:
         return ROLE_SYSTEM_GRAPHIC;
-    case ControlKind::CommandButton:
-    case ControlKind::TextBox:
-        break;
+    case Role::PushButton:
+        return ROLE_SYSTEM_PUSHBUTTON; // Wine's own object for a button says "client"
+    case Role::EditableText:
+        return ROLE_SYSTEM_TEXT;
     }
-    return 0; // the system's own control knows
+    return 0;
 }
 
 // Where a control's window lies in its container, in the container's pixels.
@@ -116,7 +109,7 @@ RECT placeIn(const Form& form, const Control& control, const TwipScale& scale) {
 // A notification for screen readers that listen through UI Automation
 // (Windows 10 1709 on); looked up by name, since older systems and Wine
 // lack it, and then only the accessibility event speaks.
-void notifyThroughAutomation(HWND where, const std::wstring& text) {
+void notifyThroughAutomation(HWND where, const std::wstring& text, const std::wstring& id) {
     // The provider is only passed on, so it is held as what it is first:
     // the API's own header does not compile as C++.
     using Raise = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
@@ -137,7 +130,7 @@ void notifyThroughAutomation(HWND where, const std::wstring& text) {
         return;
     }
     BSTR display = SysAllocString(text.c_str());
-    BSTR activity = SysAllocString(L"Kelvara.Serie");
+    BSTR activity = SysAllocString(id.c_str());
     constexpr int actionCompleted = 2;     // NotificationKind_ActionCompleted
     constexpr int importantMostRecent = 1; // NotificationProcessing_ImportantMostRecent
     raise(provider, actionCompleted, importantMostRecent, display, activity);
@@ -153,16 +146,19 @@ Win32FormView::Win32FormView(Form& form, std::span<const std::uint32_t> iconPixe
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    registerClass(formClass, &Win32FormView::formProc,
+    m_formClass = toUtf16(form.programId() + "Form");
+    m_controlClass = toUtf16(form.programId() + "Control");
+    registerClass(m_formClass.c_str(), &Win32FormView::formProc,
                   reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
-    registerClass(controlClass, &Win32FormView::controlProc, nullptr); // each paints all of itself
+    registerClass(m_controlClass.c_str(), &Win32FormView::controlProc,
+                  nullptr); // each paints all of itself
     m_icon = iconFromPixels(iconPixels);
     RECT outer{0, 0, m_host.scale().toPixels(form.scaleWidth()),
                m_host.scale().toPixels(form.scaleHeight())};
     AdjustWindowRectExForDpi(&outer, formStyle, FALSE, 0,
                              static_cast<UINT>(m_host.scale().dotsPerInch()));
     m_window =
-        CreateWindowExW(0, formClass, toUtf16(form.caption()).c_str(), formStyle, CW_USEDEFAULT,
+        CreateWindowExW(0, m_formClass.c_str(), toUtf16(form.caption()).c_str(), formStyle, CW_USEDEFAULT,
                         CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr,
                         nullptr, GetModuleHandleW(nullptr), this);
     SendMessageW(m_window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
@@ -200,25 +196,30 @@ void Win32FormView::start(int showCommand) {
     readFrame();
     ShowWindow(m_window, showCommand);
     granted();
-    const std::vector<const Control*> stops = tabStops(m_form);
-    if (!stops.empty()) {
-        SetFocus(m_windows.at(stops.front()));
+    if (const Control* first = nextTabStop(m_form, nullptr, false)) {
+        SetFocus(m_windows.at(first));
     }
 }
 
 int Win32FormView::run() {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        const bool tab = message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
-                         GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
-        if (tab && (message.hwnd == m_window || IsChild(m_window, message.hwnd))) {
-            moveFocus(GetKeyState(VK_SHIFT) < 0);
-            continue;
+        if (!takeKey(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
         }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
+}
+
+bool Win32FormView::takeKey(const MSG& message) {
+    const bool tab = message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
+                     GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+    if (!tab || (message.hwnd != m_window && !IsChild(m_window, message.hwnd))) {
+        return false;
+    }
+    moveFocus(GetKeyState(VK_SHIFT) < 0);
+    return true;
 }
 
 void Win32FormView::createWindows() {
@@ -242,13 +243,19 @@ HWND Win32FormView::createWindow(const Control& control, HWND parent, int id) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const DWORD child = WS_CHILD | WS_CLIPSIBLINGS | (takesFocus(control.kind()) ? WS_TABSTOP : 0);
     switch (control.kind()) {
-    case ControlKind::CommandButton:
-        return CreateWindowExW(0, WC_BUTTONW, buttonText(control.caption()).c_str(),
-                               child | BS_PUSHBUTTON, 0, 0, 0, 0, parent, menu, instance, nullptr);
+    case ControlKind::CommandButton: {
+        HWND button =
+            CreateWindowExW(0, WC_BUTTONW, buttonText(control.caption()).c_str(),
+                            child | BS_PUSHBUTTON, 0, 0, 0, 0, parent, menu, instance, nullptr);
+        SetWindowSubclass(button, &Win32FormView::buttonProc, static_cast<UINT_PTR>(id),
+                          reinterpret_cast<DWORD_PTR>(this));
+        return button;
+    }
     case ControlKind::TextBox: {
         HWND edit =
             CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, toUtf16(control.text()).c_str(),
                             child | ES_AUTOHSCROLL, 0, 0, 0, 0, parent, menu, instance, nullptr);
+        SendMessageW(edit, EM_SETLIMITTEXT, 0, 0); // the box has no limit of its own
         attachTextBox(
             edit, [this, &control](char32_t typed) { return m_host.keyTyped(control, typed); },
             [this, &control, edit](WPARAM flags, LPARAM objectId) {
@@ -265,7 +272,7 @@ HWND Win32FormView::createWindow(const Control& control, HWND parent, int id) {
     case ControlKind::Shape:
         break;
     }
-    return CreateWindowExW(0, controlClass, toUtf16(control.accessibleName()).c_str(),
+    return CreateWindowExW(0, m_controlClass.c_str(), toUtf16(control.accessibleName()).c_str(),
                            child | WS_CLIPCHILDREN, 0, 0, 0, 0, parent, menu, instance,
                            const_cast<Control*>(&control));
 }
@@ -421,8 +428,9 @@ void Win32FormView::onCommand(WPARAM wParam) {
         m_host.click(control);
     } else if (control.kind() == ControlKind::TextBox && HIWORD(wParam) == EN_CHANGE) {
         HWND edit = m_windows.at(&control);
-        const std::wstring shown = toUtf16(m_host.textChanged(control, toUtf8(windowText(edit))));
-        if (shown != windowText(edit)) {
+        const TextEcho echo = m_host.textChanged(control, toUtf8(windowText(edit)));
+        if (echo.replace) {
+            const std::wstring shown = toUtf16(echo.text);
             SetWindowTextW(edit, shown.c_str()); // comes back here, and the core keeps it
             SendMessageW(edit, EM_SETSEL, shown.size(), static_cast<LPARAM>(shown.size()));
         }
@@ -430,31 +438,26 @@ void Win32FormView::onCommand(WPARAM wParam) {
 }
 
 void Win32FormView::moveFocus(bool backwards) {
-    std::vector<const Control*> stops = tabStops(m_form);
-    std::erase_if(stops, [this](const Control* c) { return !IsWindowVisible(m_windows.at(c)); });
-    if (stops.empty()) {
+    HWND focus = GetFocus();
+    const auto from = std::find_if(m_windows.begin(), m_windows.end(),
+                                   [&](const auto& each) { return each.second == focus; });
+    const Control* to =
+        nextTabStop(m_form, from == m_windows.end() ? nullptr : from->first, backwards);
+    if (to == nullptr) {
         return;
     }
-    if (backwards) {
-        std::reverse(stops.begin(), stops.end());
-    }
-    HWND focus = GetFocus();
-    const auto at = std::find_if(stops.begin(), stops.end(),
-                                 [&](const Control* c) { return m_windows.at(c) == focus; });
-    const auto next = at == stops.end() || at + 1 == stops.end() ? stops.begin() : at + 1;
-    HWND to = m_windows.at(*next);
-    SetFocus(to);
-    if ((*next)->kind() == ControlKind::TextBox) {
-        SendMessageW(to, EM_SETSEL, 0, -1); // as a dialog does: the whole text, to type over
+    SetFocus(m_windows.at(to));
+    if (selectsTextOnEntry(*to)) {
+        SendMessageW(m_windows.at(to), EM_SETSEL, 0, -1);
     }
 }
 
 AccessibleFacts Win32FormView::factsOf(const Control& control) const {
-    AccessibleFacts facts{toUtf16(control.accessibleName()), roleOf(control), {}};
-    if (control.accessibleRole() != AccessibleRole::Chart) {
+    AccessibleFacts facts{toUtf16(control.accessibleName()), msaaRole(roleOf(control)), {}};
+    if (roleOf(control) != Role::Chart) {
         return facts;
     }
-    for (const Control* held : chartContents(m_form, control)) {
+    for (const Control* held : chartItems(m_form, control)) {
         HWND window = m_windows.at(held);
         AccessibleFacts::Item item{toUtf16(held->accessibleName()), {}, held->visible()};
         GetWindowRect(window, &item.onScreen);
@@ -488,7 +491,8 @@ void Win32FormView::announce(const std::string& text) {
     // a notification of UI Automation at the control with the focus.
     NotifyWinEvent(EVENT_SYSTEM_ALERT, m_window, OBJID_ALERT, CHILDID_SELF);
     HWND focus = GetFocus();
-    notifyThroughAutomation(focus != nullptr ? focus : m_window, m_announcement);
+    notifyThroughAutomation(focus != nullptr ? focus : m_window, m_announcement,
+                            toUtf16(m_form.announcementId()));
 }
 
 LRESULT CALLBACK Win32FormView::formProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -586,6 +590,21 @@ LRESULT Win32FormView::onFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+// The system's button, with our object for assistive technology.
+LRESULT CALLBACK Win32FormView::buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR id, DWORD_PTR view) {
+    auto* self = reinterpret_cast<Win32FormView*>(view);
+    const auto index = static_cast<std::size_t>(id - firstControlId);
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT &&
+        index < self->m_form.controls().size()) {
+        return self->accessibleObject(*self->m_form.controls()[index], button, wParam);
+    }
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(button, &Win32FormView::buttonProc, id);
+    }
+    return DefSubclassProc(button, message, wParam, lParam);
 }
 
 LRESULT CALLBACK Win32FormView::controlProc(HWND window, UINT message, WPARAM wParam,

@@ -34,6 +34,12 @@ class Win32FormView final : public FormView {
     void start(int showCommand);
     // The window's messages until it is closed; returns the exit code.
     int run();
+    // What the window does with a message before it is dispatched: Tab and
+    // Shift+Tab move the focus here. True when it was taken.
+    bool takeKey(const MSG& message);
+
+    HWND handle() const { return m_window; }
+    HWND handleOf(const Control& control) const { return m_windows.at(&control); }
 
     void sync() override;
     void showError(const RuntimeError& error) override;
@@ -43,6 +49,8 @@ class Win32FormView final : public FormView {
   private:
     static LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR view);
     LRESULT onFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onControlMessage(HWND window, const Control& control, UINT message, WPARAM wParam,
                              LPARAM lParam);
@@ -66,6 +74,8 @@ class Win32FormView final : public FormView {
 
     Form& m_form;
     FormHost m_host;
+    std::wstring m_formClass; // the program's own window classes
+    std::wstring m_controlClass;
     HWND m_window = nullptr;
     HICON m_icon = nullptr;
     HFONT m_font = nullptr; // the default face, at the DPI it was made for
