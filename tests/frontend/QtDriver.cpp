@@ -53,8 +53,16 @@ std::string roleText(QAccessible::Role role) {
     }
 }
 
-std::string shownText(QString text) {
-    return text.replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString();
+// What a button or frame shows: "&&" as "&", a lone "&" as the mark under
+// the next letter, not as a character.
+std::string shownText(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&') || (i + 1 < text.size() && text[++i] == QLatin1Char('&'))) {
+            shown += text[i];
+        }
+    }
+    return shown.toStdString();
 }
 
 class QtFrontEnd final : public FrontEndDriver {

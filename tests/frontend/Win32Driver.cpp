@@ -136,11 +136,15 @@ class Win32FrontEnd final : public FrontEndDriver {
     Reading read(const std::string& what, const std::string& name) override {
         HWND target = name.empty() ? nullptr : window(name);
         if (what == "text") {
-            std::string text = toUtf8(windowText(target));
-            for (std::size_t at = text.find("&&"); at != std::string::npos; at = text.find("&&", at + 1)) {
-                text.erase(at, 1);
+            // A button shows "&&" as "&" and a lone "&" as the mark under the next letter.
+            const std::string text = toUtf8(windowText(target));
+            std::string shown;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (text[i] != '&' || (i + 1 < text.size() && text[++i] == '&')) {
+                    shown += text[i];
+                }
             }
-            return {text};
+            return {shown};
         }
         if (what == "shown") {
             return {IsWindowVisible(target) != 0 ? "yes" : "no"};
