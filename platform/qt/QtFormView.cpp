@@ -143,20 +143,20 @@ bool QtFormView::moveFocus(bool forwards) {
 }
 
 QFont QtFormView::fontFor(const Appearance& look) const {
-    const PixelFont spec = pixelFont(look, m_host.scale());
+    const PixelFont wanted = pixelFont(look, m_host.scale());
     QFont font = QApplication::font();
-    if (!spec.families.empty()) {
+    if (!wanted.families.empty()) {
         QStringList families;
-        for (const std::string& family : spec.families) {
+        for (const std::string& family : wanted.families) {
             families << QString::fromStdString(family);
         }
         font.setFamilies(families);
     }
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    font.setPixelSize(wanted.pixelSize);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikeOut);
     return font;
 }
 
