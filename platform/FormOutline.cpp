@@ -130,6 +130,12 @@ const Control* labelOf(const Form& form, const Control& control) {
     return found == form.controls().end() ? nullptr : *found;
 }
 
+Control* controlNamed(const Form& form, std::string_view name) {
+    const auto found = std::find_if(form.controls().begin(), form.controls().end(),
+                                    [&](const Control* c) { return objectName(*c) == name; });
+    return found == form.controls().end() ? nullptr : *found;
+}
+
 std::string objectName(const Control& control) {
     if (control.index() < 0) {
         return control.name();

@@ -58,5 +58,7 @@ const Control* labelOf(const Form& form, const Control& control);
 // The name of a control's widget: its own, and for a member of an array
 // "_" and its index ("Line1_3").
 std::string objectName(const Control& control);
+// The control a widget of that name shows, or null.
+Control* controlNamed(const Form& form, std::string_view objectName);
 
 } // namespace kelvara

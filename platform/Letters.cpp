@@ -3,25 +3,9 @@
 // scripts and symbols a class types or pastes.
 #include "Letters.h"
 
-#include <utility>
-
 namespace kelvara {
 
 namespace {
-
-// A code point and the offset after it; a malformed byte stands for itself.
-std::pair<char32_t, std::size_t> decode(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (at + length > text.size()) {
-        return {lead, at + 1};
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7FU >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3FU);
-    }
-    return {code, at + length};
-}
 
 bool within(char32_t c, char32_t first, char32_t last) {
     return c >= first && c <= last;
@@ -79,14 +63,27 @@ bool hangulJoins(Jamo before, Jamo after) {
 
 } // namespace
 
+std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (at + length > text.size()) {
+        return {lead, at + 1};
+    }
+    char32_t code = length == 1 ? lead : lead & (0x7FU >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3FU);
+    }
+    return {code, at + length};
+}
+
 std::size_t letterEnd(std::string_view text, std::size_t from) {
     if (from >= text.size()) {
         return text.size();
     }
-    auto [previous, at] = decode(text, from);
+    auto [previous, at] = codePointAt(text, from);
     int indicators = regionalIndicator(previous) ? 1 : 0;
     while (at < text.size()) {
-        const auto [next, after] = decode(text, at);
+        const auto [next, after] = codePointAt(text, at);
         const bool joined = previous == 0x200D; // a zero-width joiner takes its partner in
         const bool flag = regionalIndicator(next) && indicators % 2 == 1;
         const bool crlf = previous == U'\r' && next == U'\n';

@@ -7,8 +7,13 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace kelvara {
+
+// The code point that starts at byte `at`, and the offset after it; a byte
+// that starts no well-formed sequence stands for itself.
+std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t at);
 
 // The byte offset where the letter that starts at `from` ends.
 std::size_t letterEnd(std::string_view text, std::size_t from);

@@ -40,6 +40,7 @@ elif [ "${1:-run}" = windows ]; then
 elif [ "${1:-run}" != run ]; then
     packages+=(
         libgtest-dev                   # the tests
+        nlohmann-json3-dev             # the front-end suite's scenarios, in JSON
         debhelper dpkg-dev git xz-utils # building the source and binary packages
     )
 fi

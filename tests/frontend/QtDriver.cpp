@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The front-end suite on the Qt front end: the real widgets, driven with
-// Qt Test's mouse and keys, the clipboard and the box's own paste, the real
-// message box read and closed as a user would, and everything a screen
-// reader gets read through Qt's accessibility interfaces. Under the
-// offscreen platform, or an X server with a window manager.
+// Qt Test's mouse and a key per character, the box's own paste, the real
+// message box read and closed as a user would, and what a screen reader
+// gets read through Qt's accessibility interfaces. Under the offscreen
+// platform, or an X server with a window manager (-platform xcb).
 #include "FrmMain.h"
 #include "FrmMainIcon.h"
 #include "FrontEndDriver.h"
@@ -26,195 +26,154 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <functional>
 #include <map>
-#include <set>
 
 namespace kelvara::test {
 
 namespace {
 
 std::string roleText(QAccessible::Role role) {
-    switch (role) {
-    case QAccessible::Chart:
-        return "chart";
-    case QAccessible::StaticText:
-        return "static text";
-    case QAccessible::Grouping:
-        return "grouping";
-    case QAccessible::PushButton:
-        return "push button";
-    case QAccessible::EditableText:
-        return "editable text";
-    case QAccessible::Graphic:
-        return "graphic";
-    default:
-        return "role " + std::to_string(role);
-    }
+    const std::map<QAccessible::Role, std::string> names{
+        {QAccessible::Chart, "chart"},
+        {QAccessible::StaticText, "static text"},
+        {QAccessible::Grouping, "grouping"},
+        {QAccessible::PushButton, "push button"},
+        {QAccessible::EditableText, "editable text"},
+        {QAccessible::Graphic, "graphic"}};
+    return names.contains(role) ? names.at(role) : "role " + std::to_string(role);
 }
 
-// What a button or frame shows: "&&" as "&", a lone "&" as the mark under
-// the next letter, not as a character.
-std::string shownText(const QString& text) {
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&') || (i + 1 < text.size() && text[++i] == QLatin1Char('&'))) {
-            shown += text[i];
-        }
+std::string textOf(QWidget* widget) {
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        return box->text().toStdString();
     }
-    return shown.toStdString();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        return shownCaption(button->text().toStdString());
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        return shownCaption(frame->title().toStdString());
+    }
+    return qobject_cast<QLabel*>(widget)->text().toStdString();
 }
 
 class QtFrontEnd final : public FrontEndDriver {
   public:
     QtFrontEnd() : m_view(m_frmMain.form(), iconFromPixels(frmMainIcon()), 96) {
         // What reaches a screen reader from here is the EndToEnd test's, with
-        // Orca: offscreen, Qt drops accessibility events with none listening.
-        m_view.setAnnouncementListener([this](const std::string& text) { m_announced.push_back(text); });
+        // Orca; without one listening Qt drops accessibility events.
+        m_view.setAnnouncementListener(
+            [this](const std::string& text) { announced.push_back(text); });
         m_view.start();
         window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
-        settle();
     }
 
-    std::string act(const Step& step) override {
-        const std::vector<std::string>& w = step.words;
-        QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window();
-        if (step.verb == "press") {
+    Form& form() override { return m_frmMain.form(); }
+    void sync() override { m_view.sync(); }
+
+    void act(const std::string& verb, const std::vector<std::string>& w) override {
+        QWidget* focus =
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window();
+        if (verb == "press") {
             QTimer reader; // the message box runs its own loop: read and close it there
             QObject::connect(&reader, &QTimer::timeout, [this] { readMessageBox(); });
             reader.start(10);
             QTest::mouseClick(widget(w.at(0)), Qt::LeftButton);
-        } else if (step.verb == "type") {
-            // A key each, as its text: Qt Test's own names cover ASCII only.
+        } else if (verb == "type") {
             for (const char32_t c : QString::fromStdString(w.at(0)).toUcs4()) {
-                const QString text = QString::fromUcs4(&c, 1);
+                const QString text = QString::fromUcs4(&c, 1); // Qt Test names ASCII keys only
                 QTest::sendKeyEvent(QTest::Press, focus, Qt::Key_unknown, text, Qt::NoModifier);
                 QTest::sendKeyEvent(QTest::Release, focus, Qt::Key_unknown, text, Qt::NoModifier);
             }
-        } else if (step.verb == "paste") {
-            QApplication::clipboard()->setText(QString::fromUtf8(w.at(0).data(),
-                                                                 static_cast<qsizetype>(w.at(0).size())));
-            auto* box = qobject_cast<QLineEdit*>(focus);
-            if (box == nullptr) {
-                return "the focus is on " + focus->objectName().toStdString() + ", no text box";
-            }
-            box->paste(); // what the box's menu does
-        } else if (step.verb == "key") {
-            pressKey(focus, w.at(0));
-        } else if (step.verb == "resize") {
+        } else if (verb == "paste") {
+            QApplication::clipboard()->setText(
+                QString::fromUtf8(w.at(0).data(), static_cast<qsizetype>(w[0].size())));
+            qobject_cast<QLineEdit*>(focus)->paste(); // what the box's menu does
+        } else if (verb == "key") {
+            const std::map<std::string, Qt::Key> keys{
+                {"Tab", Qt::Key_Tab},      {"Backtab", Qt::Key_Backtab},
+                {"Enter", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
+                {"End", Qt::Key_End},      {"Backspace", Qt::Key_Backspace}};
+            QTest::keyClick(focus, keys.at(w.at(0)),
+                            w[0] == "Backtab" ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (verb == "resize") {
             const QMargins frame = window()->windowHandle()->frameMargins();
             window()->resize(std::stoi(w.at(0)) - frame.left() - frame.right(),
                              std::stoi(w.at(1)) - frame.top() - frame.bottom());
-        } else if (step.verb == "maximise" || step.verb == "restore") {
-            const bool maximise = step.verb == "maximise";
+            QTest::qWaitFor([&] { return window()->frameGeometry().width() == std::stoi(w[0]); },
+                            2000);
+        } else if (verb == "maximise" || verb == "restore") {
+            const bool maximise = verb == "maximise";
             maximise ? window()->showMaximized() : window()->showNormal();
             if (!QTest::qWaitFor([&] { return window()->isMaximized() == maximise; })) {
-                return "the desktop did not " + step.verb + " the window";
+                throw NotApplicable{"the desktop does not " + verb + " windows"};
             }
-        } else if (step.verb == "screen") {
-            return "Qt moves a window only between screens the platform has: one here";
-        } else if (step.verb == "set") {
-            Control& control = m_frmMain.form().control(w.at(1));
-            w.at(0) == "caption" ? control.setCaption(w.at(2)) : control.setVisible(w.at(2) == "yes");
-            m_view.sync();
-        } else {
-            return "no such action: " + step.verb;
+        } else if (verb == "screen") {
+            throw NotApplicable{
+                "Qt moves a window only between screens the platform has: one here"};
         }
-        settle();
-        return "";
-    }
-
-    Reading read(const std::string& what, const std::string& name) override {
-        QWidget* target = name.empty() ? nullptr : widget(name);
-        QAccessibleInterface* face =
-            target != nullptr ? QAccessible::queryAccessibleInterface(target) : nullptr;
-        if (what == "text") {
-            return {textOf(target)};
-        }
-        if (what == "shown") {
-            return {target->isVisibleTo(window()) ? "yes" : "no"};
-        }
-        if (what == "place") {
-            const QPoint at = target->mapTo(window(), QPoint(0, 0));
-            return {std::to_string(at.x()) + " " + std::to_string(at.y()) + " " +
-                    std::to_string(target->width()) + " " + std::to_string(target->height())};
-        }
-        if (what == "inner" || what == "outer") {
-            const QSize size = what == "inner" ? window()->size() : window()->frameGeometry().size();
-            return {std::to_string(size.width()) + " " + std::to_string(size.height())};
-        }
-        if (what == "colours") {
-            return {coloursOf(target)};
-        }
-        if (what == "role") {
-            return {roleText(face->role())};
-        }
-        if (what == "name") {
-            return {face->text(QAccessible::Name).toStdString()};
-        }
-        if (what == "items") {
-            std::string names;
-            for (int i = 0; i < face->childCount(); ++i) {
-                names += (i == 0 ? "" : "|") + face->child(i)->text(QAccessible::Name).toStdString();
-            }
-            return {names};
-        }
-        if (what == "label") {
-            const auto labels = face->relations(QAccessible::Label); // what is the label of it
-            return {labels.empty() ? "" : labels.front().first->object()->objectName().toStdString()};
-        }
-        if (what == "focus") {
-            const QWidget* focus = QApplication::focusWidget();
-            return {focus != nullptr ? focus->objectName().toStdString() : ""};
-        }
-        if (what == "selected") {
-            return {qobject_cast<QLineEdit*>(target)->selectedText().toStdString()};
-        }
-        if (what == "pointer") {
-            return {QGuiApplication::overrideCursor() != nullptr ? "busy" : "arrow"};
-        }
-        if (what == "announced" || what == "error") {
-            std::deque<std::string>& queue = what == "error" ? m_errors : m_announced;
-            const std::string first = queue.empty() ? "none" : queue.front();
-            if (!queue.empty()) {
-                queue.pop_front();
-            }
-            return {first};
-        }
-        return {"", "no such reading: " + what};
-    }
-
-  private:
-    static void settle() {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
 
+    std::string read(const std::string& what, const Control* control) override {
+        QWidget* target = control != nullptr ? m_view.widgetOf(*control) : nullptr;
+        QAccessibleInterface* face =
+            target != nullptr ? QAccessible::queryAccessibleInterface(target) : nullptr;
+        const auto size = [](QSize s) {
+            return std::to_string(s.width()) + " " + std::to_string(s.height());
+        };
+        const std::map<std::string, std::function<std::string()>> readings{
+            {"text", [&] { return textOf(target); }},
+            {"shown", [&] { return target->isVisibleTo(window()) ? "yes" : "no"; }},
+            {"place", [&] { return placeOf(target); }},
+            {"inner", [&] { return size(window()->size()); }},
+            {"outer", [&] { return size(window()->frameGeometry().size()); }},
+            {"colours", [&] { return coloursOf(target); }},
+            {"role", [&] { return roleText(face->role()); }},
+            {"name", [&] { return face->text(QAccessible::Name).toStdString(); }},
+            {"items", [&] { return itemNames(face); }},
+            {"label",
+             [&] { // the relation "is the label of" this box
+                 const auto labels = face->relations(QAccessible::Label);
+                 return labels.empty() ? ""
+                                       : labels.front().first->object()->objectName().toStdString();
+             }},
+            {"focus",
+             [] {
+                 return QApplication::focusWidget()
+                            ? QApplication::focusWidget()->objectName().toStdString()
+                            : "";
+             }},
+            {"selected",
+             [&] { return qobject_cast<QLineEdit*>(target)->selectedText().toStdString(); }},
+            {"pointer",
+             [] { return QGuiApplication::overrideCursor() != nullptr ? "busy" : "arrow"; }},
+        };
+        return readings.at(what)();
+    }
+
+  private:
     QWidget* window() const { return m_view.window(); }
-
     QWidget* widget(const std::string& name) const {
-        auto* found = window()->findChild<QWidget*>(QString::fromStdString(name));
-        if (found == nullptr) {
-            throw std::invalid_argument("no widget " + name);
-        }
-        return found;
+        return window()->findChild<QWidget*>(QString::fromStdString(name));
     }
 
-    static std::string textOf(QWidget* target) {
-        if (auto* box = qobject_cast<QLineEdit*>(target)) {
-            return box->text().toStdString();
-        }
-        if (auto* button = qobject_cast<QPushButton*>(target)) {
-            return shownText(button->text());
-        }
-        if (auto* frame = qobject_cast<QGroupBox*>(target)) {
-            return shownText(frame->title());
-        }
-        return qobject_cast<QLabel*>(target)->text().toStdString();
+    std::string placeOf(const QWidget* target) const {
+        const QPoint at = target->mapTo(window(), QPoint(0, 0));
+        return placeText(at.x(), at.y(), target->width(), target->height());
     }
 
-    std::string coloursOf(QWidget* target) const {
+    static std::string itemNames(QAccessibleInterface* chart) {
+        std::string names;
+        for (int i = 0; i < chart->childCount(); ++i) {
+            names += (i == 0 ? "" : "|") + chart->child(i)->text(QAccessible::Name).toStdString();
+        }
+        return names;
+    }
+
+    std::string coloursOf(const QWidget* target) const {
         const QImage image = window()->grab().toImage();
         const QRect place(target->mapTo(window(), QPoint(0, 0)), target->size());
         std::set<std::string> colours;
@@ -223,32 +182,19 @@ class QtFrontEnd final : public FrontEndDriver {
                 colours.insert(image.pixelColor(x, y).name().mid(1).toStdString());
             }
         }
-        std::string all;
-        for (const std::string& colour : colours) {
-            all += (all.empty() ? "" : " ") + colour;
-        }
-        return all;
+        return joined(colours);
     }
 
     void readMessageBox() {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            m_errors.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
+            errors.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
             box->accept();
         }
-    }
-
-    static void pressKey(QWidget* focus, const std::string& key) {
-        const std::map<std::string, Qt::Key> keys{
-            {"Tab", Qt::Key_Tab},       {"Backtab", Qt::Key_Backtab}, {"Enter", Qt::Key_Return},
-            {"Escape", Qt::Key_Escape}, {"End", Qt::Key_End},         {"Backspace", Qt::Key_Backspace}};
-        QTest::keyClick(focus, keys.at(key), key == "Backtab" ? Qt::ShiftModifier : Qt::NoModifier);
     }
 
     RandomSource m_random = RandomSource::playing(everyThrowInTurn());
     FrmMain m_frmMain{m_random};
     QtFormView m_view;
-    std::deque<std::string> m_errors;
-    std::deque<std::string> m_announced;
 };
 
 } // namespace

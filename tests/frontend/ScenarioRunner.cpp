@@ -1,28 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The front-end suite: every scenario of scenarios.txt, one GoogleTest case
+// The front-end suite: every scenario of scenarios.json, one GoogleTest case
 // each, on the front end this program is linked with. A step the front end
 // cannot perform makes its scenario not applicable, with the driver's
-// reason; a reading it cannot make does too, once the rest has run. Each
+// reason; so does a reading it cannot make, once the rest has run. Each
 // outcome is also written to $KELVARA_FRONTEND_RESULTS/<front end>.tsv, from
 // which `make test` prints the table of scenarios and front ends.
 //
-// Readings, and how the expected value is compared:
-//   text NAME, name NAME, role NAME, label NAME, selected NAME, focus,
-//   pointer, announced, error        as they stand ("none": nothing more
-//                                     announced or shown since the last read)
-//   shown NAME                        yes or no
-//   items NAME                        the chart's items' names, joined by |
-//   place NAME, inner, outer          pixels; W and H in the expected value
-//                                     stand for the inner width and height
-//   height NAME                       the place's height
-//   colours NAME, colour-has NAME     exactly these colours, or at least these
+// A step is ["expect", WHAT, (NAME,) VALUE] or an action (FrontEndDriver.h).
+// A text is a string, or a list of strings and [string, times] to repeat.
+// Values compare as they stand, with these readings of the runner's own:
+//   announced, error     the oldest sentence or message not yet read, or none
+//   height NAME          the last number of its place
+//   colour-has NAME      these colours among those shown there
+//   place, inner, outer  W and H stand for the inner width and height
+#include "FormOutline.h"
 #include "FrontEndDriver.h"
-#include "Scenario.h"
 #include "Scenarios.inc"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -31,26 +28,37 @@ namespace kelvara::test {
 
 namespace {
 
-const std::vector<Scenario>& scenarios() {
-    static const std::vector<Scenario> all = readScenarios(scenarioText);
+using nlohmann::json;
+
+const json& scenarios() {
+    static const json all = json::parse(scenarioText)["scenarios"];
     return all;
+}
+
+std::string textOf(const json& value) {
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    std::string text;
+    for (const json& piece : value) {
+        for (int i = 0; i < (piece.is_array() ? piece[1].get<int>() : 1); ++i) {
+            text += textOf(piece.is_array() ? piece[0] : piece);
+        }
+    }
+    return text;
 }
 
 std::vector<std::string> split(const std::string& text) {
     std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
 }
 
-// "W-100" with W the inner width: the expected number.
-std::string evaluated(const std::string& term, int width, int height) {
+// "H-100" with H the inner height: the number it stands for.
+std::string evaluated(const std::string& term, const std::vector<std::string>& inner) {
     if (term.empty() || (term[0] != 'W' && term[0] != 'H')) {
         return term;
     }
-    const int base = term[0] == 'W' ? width : height;
+    const int base = std::stoi(inner.at(term[0] == 'W' ? 0 : 1));
     return std::to_string(base + (term.size() > 1 ? std::stoi(term.substr(1)) : 0));
 }
 
@@ -62,86 +70,93 @@ void record(const std::string& scenario, const std::string& outcome) {
     }
 }
 
+std::string takeOldest(std::deque<std::string>& queue) {
+    if (queue.empty()) {
+        return "none";
+    }
+    std::string oldest = queue.front();
+    queue.pop_front();
+    return oldest;
+}
+
 class FrontEnd : public ::testing::TestWithParam<std::size_t> {
   protected:
-    // Checks one "expect" step; returns why it could not be read, or "".
-    std::string check(FrontEndDriver& driver, const Step& step) {
-        const std::vector<std::string>& w = step.words;
-        if (w.size() < 2) {
-            ADD_FAILURE() << "line " << step.line << ": expect what, and its value";
-            return "";
-        }
-        std::string what = w[0];
-        const std::string name = w.size() > 2 ? w[1] : "";
-        std::string expected = w.back();
-        const bool height = what == "height";
-        const bool contains = what == "colour-has";
-        if (height) {
-            what = "place";
-        } else if (contains) {
-            what = "colours";
-        }
-        Reading got = driver.read(what, name);
-        if (!got.notApplicable.empty()) {
-            return got.notApplicable;
-        }
-        if (what == "place" || what == "inner" || what == "outer") {
-            const std::vector<std::string> inner = split(driver.read("inner", "").value);
-            const int width = inner.size() == 2 ? std::stoi(inner[0]) : 0;
-            const int tall = inner.size() == 2 ? std::stoi(inner[1]) : 0;
-            std::vector<std::string> terms = split(expected);
-            std::transform(terms.begin(), terms.end(), terms.begin(),
-                           [&](const std::string& t) { return evaluated(t, width, tall); });
-            std::vector<std::string> values = split(got.value);
-            if (height && values.size() == 4) {
-                values = {values[3]};
+    Control* control(FrontEndDriver& driver, const std::string& name) {
+        Control* found = controlNamed(driver.form(), name);
+        EXPECT_NE(found, nullptr) << "no control " << name;
+        return found;
+    }
+
+    void check(FrontEndDriver& driver, const std::vector<std::string>& w, const std::string& at) {
+        const std::string& what = w.at(1);
+        const Control* named = w.size() > 3 ? control(driver, w[2]) : nullptr;
+        const std::string& expected = w.back();
+        if (what == "announced" || what == "error") {
+            EXPECT_EQ(takeOldest(what == "error" ? driver.errors : driver.announced), expected)
+                << at;
+        } else if (what == "place" || what == "height" || what == "inner" || what == "outer") {
+            std::vector<std::string> got =
+                split(driver.read(what == "height" ? "place" : what, named));
+            std::vector<std::string> wanted = split(expected);
+            const std::vector<std::string> inner = split(driver.read("inner", nullptr));
+            for (std::string& term : wanted) {
+                term = evaluated(term, inner);
             }
-            EXPECT_EQ(values, terms) << "line " << step.line << ": " << what << " " << name;
-        } else if (contains) {
-            const std::vector<std::string> present = split(got.value);
+            EXPECT_EQ(what == "height" ? std::vector{got.at(3)} : got, wanted) << at;
+        } else if (what == "colour-has") {
+            const std::vector<std::string> shown = split(driver.read("colours", named));
             for (const std::string& colour : split(expected)) {
-                EXPECT_NE(std::find(present.begin(), present.end(), colour), present.end())
-                    << "line " << step.line << ": no " << colour << " in " << name << ", only "
-                    << got.value;
+                EXPECT_NE(std::find(shown.begin(), shown.end(), colour), shown.end())
+                    << at << ": no " << colour << " among " << ::testing::PrintToString(shown);
             }
         } else {
-            EXPECT_EQ(got.value, expected) << "line " << step.line << ": " << what << " " << name;
+            EXPECT_EQ(driver.read(what, named), expected) << at;
         }
-        return "";
     }
 };
 
 TEST_P(FrontEnd, behaves_as_on_every_front_end) {
-    const Scenario& scenario = scenarios().at(GetParam());
+    const json& scenario = scenarios().at(GetParam());
     const std::unique_ptr<FrontEndDriver> driver = startFrontEnd();
     std::string notApplicable;
-    for (const Step& step : scenario.steps) {
-        if (step.verb == "expect") {
-            const std::string why = check(*driver, step);
-            if (notApplicable.empty() && !why.empty()) {
-                notApplicable = "line " + std::to_string(step.line) + ": " + why;
+    int number = 0;
+    for (const json& step : scenario["steps"]) {
+        std::vector<std::string> w;
+        std::transform(step.begin(), step.end(), std::back_inserter(w), textOf);
+        const std::string at = "step " + std::to_string(++number) + " (" + w[0] + " " +
+                               (w.size() > 1 ? w[1] : "") + ")";
+        try {
+            if (w[0] == "expect") {
+                check(*driver, w, at);
+            } else if (w[0] == "set") {
+                Control& target = *control(*driver, w.at(2));
+                w[1] == "caption" ? target.setCaption(w.at(3))
+                                  : target.setVisible(w.at(3) == "yes");
+                driver->sync();
+            } else {
+                driver->act(w[0], {w.begin() + 1, w.end()});
             }
-            continue;
-        }
-        const std::string why = driver->act(step);
-        if (!why.empty()) {
-            notApplicable = "line " + std::to_string(step.line) + ": " + why;
-            break; // what follows depends on the step
+        } catch (const FrontEndDriver::NotApplicable& reason) {
+            notApplicable = notApplicable.empty() ? at + ": " + reason.why : notApplicable;
+            if (w[0] != "expect") {
+                break; // what follows depends on the step
+            }
         }
     }
     if (HasFailure()) {
-        record(scenario.name, "FAILED");
+        record(scenario["name"], "FAILED");
     } else if (!notApplicable.empty()) {
-        record(scenario.name, "n/a: " + notApplicable);
+        record(scenario["name"], "n/a: " + notApplicable);
         GTEST_SKIP() << "not applicable on " << frontEndName() << ": " << notApplicable;
     } else {
-        record(scenario.name, "passed");
+        record(scenario["name"], "passed");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenarios, FrontEnd, ::testing::Range<std::size_t>(0, scenarios().size()),
-    [](const ::testing::TestParamInfo<std::size_t>& info) { return scenarios()[info.param].name; });
+INSTANTIATE_TEST_SUITE_P(Scenarios, FrontEnd, ::testing::Range<std::size_t>(0, scenarios().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return scenarios()[info.param]["name"].get<std::string>();
+                         });
 
 } // namespace
 } // namespace kelvara::test
