@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The seam between the core and a front end, played from the front end's
-// side: a desktop that frames, maximizes, refuses and moves the window the
-// way real ones do, against the recording view of HeadlessWindow.h. Read
-// with FormHost.h and FormView.h, this is what a new front end must do.
-#include "FormOutline.h"
+// The seam's rules that no toolkit can be made to show on demand: a desktop
+// that frames, refuses and moves the window the way real ones do, against
+// the recording view of HeadlessWindow.h. What a user meets on every front
+// end is the front-end suite's (tests/frontend).
 #include "HeadlessWindow.h"
 
 namespace kelvara::test {
@@ -60,33 +59,10 @@ TEST_F(FrontEndContract, the_smallest_size_and_the_pixel_follow_the_screen) {
 
 TEST_F(FrontEndContract, a_key_beyond_16_bits_reaches_the_filter_as_the_largest_code) {
     const Control& box = control("txtAnz");
-    EXPECT_EQ(host.keyTyped(box, U'\U0001F600'), 0U);
     EXPECT_EQ(host.keyTyped(box, U'\t'), U'\t'); // moves the focus, raises nothing
     form.bindKeyPress("txtAnz", [](std::int16_t& key) { key = key == 'a' ? 'b' : key; });
     EXPECT_EQ(host.keyTyped(box, U'a'), U'b'); // a handler may type another in its place
     EXPECT_EQ(host.keyTyped(box, U'\U0001F600'), U'\U0001F600'); // and keep one as typed
-}
-
-TEST_F(FrontEndContract, the_pointer_comes_at_once_and_the_rest_after_the_sync) {
-    host.textChanged(control("txtAnz"), "x");
-    host.click(control("cmdOptions"));
-    // A busy pointer never outlives its handler; the sentence before the message.
-    ASSERT_EQ(view.log.size(), 5U);
-    EXPECT_EQ(std::vector(view.log.begin(), view.log.begin() + 3),
-              (std::vector<std::string>{"pointer 11", "pointer 0", "sync"}));
-    EXPECT_TRUE(view.log[3].starts_with("announce Die Serie endete mit einem Fehler."));
-    EXPECT_TRUE(view.log[4].starts_with("error Laufzeitfehler – Typen unverträglich"));
-}
-
-TEST_F(FrontEndContract, the_focus_skips_what_is_hidden_and_wraps_round) {
-    const Control* box = &control("txtAnz");
-    EXPECT_EQ(nextTabStop(form, nullptr, false), &control("cmdOptions"));
-    EXPECT_EQ(nextTabStop(form, box, false), &control("cmdCancel"));
-    control("frmOptions").setVisible(false); // hides what it holds
-    EXPECT_EQ(nextTabStop(form, box, false), &control("imgScreen"));
-    EXPECT_EQ(nextTabStop(form, &control("imgScreen"), true), &control("imgScreen"));
-    EXPECT_EQ(objectName(*chartItems(form, control("imgScreen")).at(10)), "Line1_10");
-    EXPECT_EQ(literalCaption("A & B&&"), "A && B&&&&");
 }
 
 } // namespace

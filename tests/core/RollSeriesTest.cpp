@@ -55,7 +55,7 @@ TEST_P(RollCount, rolls_while_the_counter_stays_within_the_text) {
     if (GetParam().rolls < 0) {
         EXPECT_EQ(view.errors, std::vector{ErrorKind::TypeMismatch});
         EXPECT_EQ(frmMain.Tally().total(), 7);
-        EXPECT_EQ(Line1(6).height(), 7);      // 4 + 4 each time
+        EXPECT_EQ(Line1(6).height(), 7);        // 4 + 4 each time
         EXPECT_EQ(lblAnzahl(6).caption(), "7"); // the counts it leaves, shown again
         return;
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmMain in real widgets under Qt's offscreen platform at 96 dpi, with the
-// error message box replaced by a list the test can read.
+// frmMain in real widgets under Qt's offscreen platform at 96 dpi, its window
+// exposed and active.
 #pragma once
 
 #include "FrmMain.h"
@@ -18,8 +18,6 @@ namespace kelvara::test {
 class GuiWindow {
   public:
     GuiWindow() : m_view(frmMain.form(), iconFromPixels(frmMainIcon()), 96) {
-        m_view.setErrorPresenter(
-            [this](QWidget*, const RuntimeError& error) { errors.push_back(error.kind()); });
         m_view.start();
         window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
@@ -34,7 +32,6 @@ class GuiWindow {
 
     RandomSource random = RandomSource::playing({face(4)});
     FrmMain frmMain{random};
-    std::vector<ErrorKind> errors;
 
   private:
     QtFormView m_view;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real widgets under Qt's offscreen platform: what only Qt shows.
+// The real widgets under Qt's offscreen platform: what only Qt shows, beside
+// the front-end suite (tests/frontend), which every front end passes.
 #include "GuiWindow.h"
 
 #include "GuiSession.h"
@@ -7,7 +8,6 @@
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -15,16 +15,6 @@
 namespace kelvara::test {
 
 namespace {
-
-// Green pixels in one column of the image, from a baseline upwards.
-int greenRun(const QImage& image, int x, int baselineY) {
-    int run = 0;
-    while (baselineY - 1 - run >= 0 &&
-           image.pixelColor(x, baselineY - 1 - run) == QColor(0, 192, 0)) {
-        ++run;
-    }
-    return run;
-}
 
 QAccessibleInterface* accessibleOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
@@ -36,50 +26,8 @@ class WindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void opens_at_10000_by_8000_twips_with_focus_on_wuerfeln() {
+    void the_box_menu_speaks_german() {
         GuiWindow w;
-        QCOMPARE(w.window()->size(), QSize(663, 529)); // 667 by 533, less the offscreen frame
-        QTRY_COMPARE(QApplication::focusWidget(), w.find(QStringLiteral("cmdOptions")));
-    }
-
-    void typed_keys_pass_the_filter_and_enter_presses_nothing() {
-        GuiWindow w;
-        auto* box = w.find<QLineEdit>(QStringLiteral("txtAnz"));
-        box->setFocus();
-        box->end(false);
-        QApplication::clipboard()->setText(QStringLiteral("9"));
-        QTest::keyClicks(box, QStringLiteral("a1-b2. 3"));
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); // Ctrl+V types code 22: refused
-        QTest::keyClick(box, Qt::Key_Home);
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(box->text(), QStringLiteral("000123"));
-        QCOMPARE(w.form().control("txtAnz").text(), std::string("000123"));
-        QCOMPARE(w.frmMain.Tally().total(), 0);
-    }
-
-    void painted_bars_are_as_tall_as_their_counts() {
-        GuiWindow w;
-        w.random = RandomSource::playing(everyThrowInTurn());
-        w.find<QLineEdit>(QStringLiteral("txtAnz"))->setText(QStringLiteral("18000"));
-        QTest::mouseClick(w.find(QStringLiteral("cmdOptions")), Qt::LeftButton);
-        const QImage image = w.window()->grab().toImage();
-        const int counts[] = {500, 1000, 1500, 2000, 2500, 3000, 2500, 2000, 1500, 1000, 500};
-        for (int i = 0; i <= 10; ++i) {
-            const QWidget* bar = w.find(QStringLiteral("Line1_%1").arg(i));
-            const QPoint foot = bar->mapTo(w.window(), bar->rect().bottomLeft());
-            // 15 twips a pixel at 96 dpi: within a pixel of its count.
-            QVERIFY(std::abs(greenRun(image, foot.x() + 2, foot.y() + 1) * 15 - counts[i]) < 15);
-            QVERIFY(w.find(QStringLiteral("lblAnzahl_%1").arg(i))->isVisible());
-        }
-        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-        QVERIFY(w.errors.empty());
-    }
-
-    void smallest_window_is_the_descriptions_rounded_up_and_menus_speak_german() {
-        GuiWindow w;
-        w.window()->resize(300, 100);
-        QTRY_COMPARE(w.window()->size(), QSize(434, 230)); // 6501 by 3450 twips
         const std::unique_ptr<QMenu> menu(
             w.find<QLineEdit>(QStringLiteral("txtAnz"))->createStandardContextMenu());
         QCOMPARE(

@@ -3,7 +3,6 @@
 // Wine: it finds the window, reads what assistive technology reads, and
 // prints it in UTF-8, a line each:
 //   msaa_client chart    the chart's name, then each of its items: "item: NAME"
-//   msaa_client box      the text box's name and value: "box: NAME = VALUE"
 //   msaa_client alert    "listening", then waits for the program's next alert
 //                        and prints "alert: NAME", then the chart as above
 // Controls are found by their accessible role, never by a caption.
@@ -105,18 +104,6 @@ int printChart(HWND window) {
     return 0;
 }
 
-int printBox(HWND window) {
-    IAccessible* box = findByRole(window, ROLE_SYSTEM_TEXT);
-    if (box == nullptr) {
-        print("no box");
-        return 1;
-    }
-    print("box: " + property(box, CHILDID_SELF, &IAccessible::get_accName) + " = " +
-          property(box, CHILDID_SELF, &IAccessible::get_accValue));
-    box->Release();
-    return 0;
-}
-
 void CALLBACK onAlert(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
     IAccessible* alert = nullptr;
     VARIANT id{};
@@ -160,8 +147,6 @@ int main(int argc, char** argv) {
         print("no window");
     } else if (command == "chart") {
         status = printChart(window);
-    } else if (command == "box") {
-        status = printBox(window);
     } else if (command == "alert") {
         status = waitForAlert(window);
     }

@@ -60,27 +60,8 @@ for dpi in 96 120 144 192 240 288; do
         fail "at $dpi dpi no window; Wine said: $(tail -5 "$out/$dpi.log")"
     shot opened && band opened
 
-    # "Würfeln" has the focus: Space presses it, twice; then Tab to CLS, past the chart and the box.
+    # "Würfeln" has the focus: Space presses it.
     alert "5000 Würfe" space && bars first
-    alert "10000 Würfe" space && bars second
-    alert "Das Histogramm ist leer" Tab Tab Tab space
-    shot cleared && [ -z "$(/usr/bin/python3 "$here/bars.py" "$out/$dpi-cleared.png")" ] || fail "at $dpi dpi CLS left bars"
-
-    # Back to the box, whose text Tab selects: letters are refused, a pasted line break taken out.
-    keys shift+Tab
-    xdotool type --delay 50 "7a8"
-    # Served once, then gone: xclip would otherwise hold the test's output open.
-    printf '1\r\n2' | xclip -selection clipboard -loops 1 >/dev/null 2>&1
-    keys shift+Insert
-    [ "$(msaa box)" = "box: Anzahl der Würfe = 7812" ] || fail "at $dpi dpi the box reads $(msaa box)"
-
-    # Emptied, the box gives the message box, and no bar grows.
-    keys End BackSpace BackSpace BackSpace BackSpace
-    alert "Die Serie endete mit einem Fehler" shift+Tab shift+Tab space
-    box=$(wait_for 60 shown --name '^Kelvara$') || fail "at $dpi dpi no message box"
-    xdotool windowactivate --sync "$box" key Return
-    shot error && [ -z "$(/usr/bin/python3 "$here/bars.py" "$out/$dpi-error.png")" ] || fail "at $dpi dpi the failed series drew bars"
-
     # Dragged too small, the window comes back to its smallest size.
     smallest="$(((6501 * dpi + 1439) / 1440)) $(((3450 * dpi + 1439) / 1440)) "
     xdotool windowsize "$window" 100 100
