@@ -47,6 +47,18 @@ class Win32FormView final : public FormView {
     void announce(const std::string& text) override;
 
   private:
+    static constexpr DWORD formStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    // Ids 1 and 2 are what a dialog manager takes for OK and Cancel: none here.
+    static constexpr int firstControlId = 100;
+    // Posted to the window itself: a size to ask for, a size to take, and a
+    // size to write again, once the message that wanted it is over.
+    static constexpr UINT askForSizeMessage = WM_APP + 1;
+    static constexpr UINT grantedMessage = WM_APP + 2;
+    static constexpr UINT rewriteSizeMessage = WM_APP + 3;
+
+    static bool underWine();
+    // What the core is told of a monitor.
+    static ScreenRoom roomOn(HMONITOR monitor, UINT dpi);
     static LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,

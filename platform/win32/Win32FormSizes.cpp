@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's sizes: the frame and inner area it reports to the core, the
+// screen it is on, the size the model asks for, and the desktop's answers.
+#include "Win32FormView.h"
+
+namespace kelvara {
+
+namespace {
+
+WindowState toWindowState(WPARAM kind) {
+    switch (kind) {
+    case SIZE_MINIMIZED:
+        return WindowState::Minimized;
+    case SIZE_MAXIMIZED:
+        return WindowState::Maximized;
+    default:
+        return WindowState::Normal;
+    }
+}
+
+} // namespace
+
+bool Win32FormView::underWine() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+ScreenRoom Win32FormView::roomOn(HMONITOR monitor, UINT dpi) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (monitor == nullptr || !GetMonitorInfoW(monitor, &info)) {
+        return {{}, static_cast<double>(dpi)};
+    }
+    const RECT& work = info.rcWork;
+    return {{work.right - work.left, work.bottom - work.top}, static_cast<double>(dpi)};
+}
+
+SIZE Win32FormView::frameSize() const {
+    RECT outer{};
+    RECT inner{};
+    GetWindowRect(m_window, &outer);
+    GetClientRect(m_window, &inner);
+    return {(outer.right - outer.left) - inner.right, (outer.bottom - outer.top) - inner.bottom};
+}
+
+PixelSize Win32FormView::innerSize() const {
+    RECT inner{};
+    GetClientRect(m_window, &inner);
+    return {inner.right, inner.bottom};
+}
+
+void Win32FormView::readScreen() {
+    m_monitor = MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST);
+    m_host.screenChanged(roomOn(m_monitor, GetDpiForWindow(m_window)));
+}
+
+void Win32FormView::readFrame() {
+    const SIZE frame = frameSize();
+    m_host.framed({frame.cx, frame.cy});
+}
+
+void Win32FormView::granted() {
+    if (m_sizeAsked) {
+        return; // the size now is about to change; the model learns it then
+    }
+    readFrame(); // the layout may write the window's outer size
+    m_host.granted(innerSize());
+}
+
+void Win32FormView::askForModelSize() {
+    const bool cameOutShort = m_host.askForModelSize(innerSize(), [this](PixelSize wanted) {
+        if (m_inSizeMessage > 0) {
+            // A size set while the desktop is still telling of the last one
+            // does not reach it under Wine (8 at least): the X window keeps
+            // the size the window manager gave it. Asked again afterwards,
+            // which on Windows only moves the write a message later.
+            m_sizeAsked = true;
+            PostMessageW(m_window, askForSizeMessage, 0, 0);
+            return innerSize();
+        }
+        const SIZE frame = frameSize();
+        SetWindowPos(m_window, nullptr, 0, 0, wanted.width + frame.cx, wanted.height + frame.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return innerSize();
+    });
+    if (cameOutShort) {
+        // Less than asked (the smallest window, the screen): the model
+        // learns the size it really has once the event that asked is over.
+        PostMessageW(m_window, grantedMessage, 0, 0);
+    }
+}
+
+void Win32FormView::onSize(WPARAM kind) {
+    m_host.stateChanged(toWindowState(kind));
+    if (kind == SIZE_MINIMIZED) {
+        return;
+    }
+    ++m_inSizeMessage;
+    granted();
+    --m_inSizeMessage;
+    const PixelSize inner = innerSize();
+    const PixelSize smallest = m_host.smallestSize();
+    const bool held = inner.width == smallest.width || inner.height == smallest.height;
+    if (kind == SIZE_RESTORED && held && m_underWine && !m_rewritingSize) {
+        // Wine (8 at least) holds a size the window manager gives below the
+        // window's smallest at the smallest (WM_GETMINMAXINFO is no X
+        // minimum there) but leaves the X window at the size it had: the
+        // screen shows less than the window lays out until its size is
+        // written once more.
+        PostMessageW(m_window, rewriteSizeMessage, 0, 0);
+    }
+}
+
+void Win32FormView::onDpiChanged(WPARAM dpi, const RECT& suggested) {
+    // The window keeps its size in twips: the model's size in the new
+    // pixels, where the system suggests, not the size it suggests.
+    m_monitor = MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST);
+    m_host.screenChanged(roomOn(m_monitor, LOWORD(dpi)));
+    SetWindowPos(m_window, nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace kelvara
