@@ -3,6 +3,7 @@
 #include "TextBoxAccessible.h"
 
 #include "TextBoxWidget.h"
+#include "TextPieces.h"
 
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>
@@ -102,13 +103,7 @@ int TextBoxAccessible::characterCount() const {
 }
 
 int TextBoxAccessible::resolved(int offset) const {
-    if (offset == -1) {
-        return characterCount();
-    }
-    if (offset == -2) {
-        return cursorPosition();
-    }
-    return offset;
+    return resolvedOffset(offset, characterCount(), cursorPosition());
 }
 
 int TextBoxAccessible::clamped(int offset) const {
@@ -118,33 +113,11 @@ int TextBoxAccessible::clamped(int offset) const {
 QString TextBoxAccessible::segment(int offset, QAccessible::TextBoundaryType boundaryType, int step,
                                    int* startOffset, int* endOffset) const {
     const QString all = box()->text();
-    const int at = resolved(offset);
-    if (at < 0 || at > all.size()) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    const std::vector<int> boundaries = boundariesOf(all, boundaryType);
-    const auto last = static_cast<int>(boundaries.size()) - 1; // the piece past the end
-    int piece = static_cast<int>(std::upper_bound(boundaries.begin(), boundaries.end(), at) -
-                                 boundaries.begin()) -
-                1;
-    // At the end of the text, a caret after the last word or line is on it;
-    // after the last character there is no character.
-    if (piece == last && boundaryType != QAccessible::CharBoundary) {
-        piece = last - 1;
-    }
-    const int wanted = piece + step;
-    if (boundaryType == QAccessible::NoBoundary && step != 0) {
-        *startOffset = *endOffset = step < 0 ? 0 : static_cast<int>(all.size());
-        return {};
-    }
-    if (wanted < 0 || wanted >= last) {
-        *startOffset = *endOffset = wanted < 0 ? 0 : static_cast<int>(all.size());
-        return {};
-    }
-    *startOffset = boundaries[static_cast<std::size_t>(wanted)];
-    *endOffset = boundaries[static_cast<std::size_t>(wanted) + 1];
-    return all.mid(*startOffset, *endOffset - *startOffset);
+    const TextPiece piece = pieceNear(boundariesOf(all, boundaryType), resolved(offset), step,
+                                      boundaryType == QAccessible::CharBoundary);
+    *startOffset = piece.start;
+    *endOffset = piece.end;
+    return all.mid(piece.start, piece.end - piece.start);
 }
 
 QString TextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
