@@ -73,6 +73,7 @@ class QtFrontEnd final : public FrontEndDriver {
     void sync() override { m_view.sync(); }
 
     void act(const std::string& verb, const std::vector<std::string>& w) override {
+        const QSize before = window()->size();
         QWidget* focus =
             QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window();
         if (verb == "press") {
@@ -101,14 +102,16 @@ class QtFrontEnd final : public FrontEndDriver {
             const QMargins frame = window()->windowHandle()->frameMargins();
             window()->resize(std::stoi(w.at(0)) - frame.left() - frame.right(),
                              std::stoi(w.at(1)) - frame.top() - frame.bottom());
-            QTest::qWaitFor([&] { return window()->frameGeometry().width() == std::stoi(w[0]); },
-                            2000);
+            QTest::qWaitFor([&] {
+                return window()->size() != before && agreesWithModel();
+            }); // the desktop answers in its time
         } else if (verb == "maximise" || verb == "restore") {
             const bool maximise = verb == "maximise";
             maximise ? window()->showMaximized() : window()->showNormal();
             if (!QTest::qWaitFor([&] { return window()->isMaximized() == maximise; })) {
                 throw NotApplicable{"the desktop does not " + verb + " windows"};
             }
+            QTest::qWaitFor([&] { return window()->size() != before && agreesWithModel(); });
         } else if (verb == "screen") {
             throw NotApplicable{
                 "Qt moves a window only between screens the platform has: one here"};
@@ -156,6 +159,13 @@ class QtFrontEnd final : public FrontEndDriver {
 
   private:
     QWidget* window() const { return m_view.window(); }
+    // The window has the size the model holds: the desktop's answers to a
+    // change of size are in.
+    bool agreesWithModel() {
+        const TwipScale scale(96);
+        return window()->size() ==
+               QSize(scale.toPixels(form().scaleWidth()), scale.toPixels(form().scaleHeight()));
+    }
     QWidget* widget(const std::string& name) const {
         return window()->findChild<QWidget*>(QString::fromStdString(name));
     }
