@@ -11,8 +11,7 @@ source "$here/../e2e/wait.sh"
 source "$here/wine.sh"
 rm -rf "$out" && mkdir -p "$out"
 wine_desktop "$out" 1600x1200x24
-window_manager openbox || fail "openbox did not start"
-cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+wine_window_manager
 # The runner writes its outcomes where the table is made, as a Windows path.
 [ -z "${KELVARA_FRONTEND_RESULTS:-}" ] || export KELVARA_FRONTEND_RESULTS="Z:$KELVARA_FRONTEND_RESULTS"
 "$wine" "$driver" "${@:3}"

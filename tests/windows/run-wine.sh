@@ -17,9 +17,7 @@ source "$here/../e2e/wait.sh"
 source "$here/wine.sh"
 rm -rf "$out" && mkdir -p "$out"
 wine_desktop "$out" 2200x1900x24
-window_manager openbox || fail "openbox did not start"
-# A new prefix has no fonts of its own: without them "MS Sans Serif" is a stand-in.
-cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+wine_window_manager
 
 msaa() { "$wine" "$client" "$@"; }
 place() { xwininfo -id "$window" | awk '/Width:|Height:/ {p = p $2 " "} END {print p}'; }

@@ -15,3 +15,10 @@ wine_desktop() {
     trap 'kill $server ${manager:-} 2>/dev/null; "$wineserver" -k 2>/dev/null' EXIT
     "$wine" wineboot --init >/dev/null 2>&1 && "$wineserver" -w
 }
+
+# wine_window_manager: openbox on that X server, and the prefix given Wine's
+# fonts, which a new one lacks: without them "MS Sans Serif" is a stand-in.
+wine_window_manager() {
+    window_manager openbox || fail "openbox did not start"
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+}
