@@ -17,8 +17,6 @@ const char* RuntimeError::nameOf(ErrorKind kind) {
         return "Typen unverträglich";
     case ErrorKind::FloatingPoint:
         return "Gleitkommafehler";
-    case ErrorKind::PropertyRefused:
-        return "Eigenschaftswert wird nicht angenommen";
     }
     return "Unbekannter Fehler";
 }

@@ -18,7 +18,6 @@ enum class ErrorKind {
     IndexOutOfRange, // a control-array index or table index without a member
     TypeMismatch,    // a text that is not a number where a number is needed
     FloatingPoint,   // a floating step faulted: invalid operation, division by zero or overflow
-    PropertyRefused, // the platform refused a property write (e.g. sizing a maximized window)
 };
 
 class RuntimeError : public std::runtime_error {
@@ -59,12 +58,6 @@ class FloatingPointError : public RuntimeError {
   public:
     explicit FloatingPointError(const std::string& detail = {})
         : RuntimeError(ErrorKind::FloatingPoint, detail) {}
-};
-
-class PropertyRefusedError : public RuntimeError {
-  public:
-    explicit PropertyRefusedError(const std::string& detail = {})
-        : RuntimeError(ErrorKind::PropertyRefused, detail) {}
 };
 
 } // namespace kelvara
