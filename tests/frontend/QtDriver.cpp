@@ -90,7 +90,9 @@ class QtFrontEnd final : public FrontEndDriver {
         } else if (verb == "paste") {
             QApplication::clipboard()->setText(
                 QString::fromUtf8(w.at(0).data(), static_cast<qsizetype>(w[0].size())));
-            qobject_cast<QLineEdit*>(focus)->paste(); // what the box's menu does
+            if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+                box->paste(); // what the box's menu does; elsewhere a paste reaches no box
+            }
         } else if (verb == "key") {
             const std::map<std::string, Qt::Key> keys{
                 {"Tab", Qt::Key_Tab},      {"Backtab", Qt::Key_Backtab},
