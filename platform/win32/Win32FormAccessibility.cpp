@@ -6,6 +6,8 @@
 #include "FormOutline.h"
 #include "Utf16.h"
 
+#include <algorithm>
+
 namespace kelvara {
 
 namespace {
@@ -85,14 +87,27 @@ LRESULT Win32FormView::accessibleObject(const Control& control, HWND window, WPA
 }
 
 void Win32FormView::announce(const std::string& text) {
-    m_announcement = toUtf16(text);
+    const std::size_t slot = m_announced++ % keptAnnouncements;
+    m_announcements.resize(std::max(m_announcements.size(), slot + 1));
+    m_announcements[slot] = toUtf16(text);
     // An alert that MSAA clients (and through them any screen reader) see,
-    // its object named with the sentence; and where the system has them,
-    // a notification of UI Automation at the control with the focus.
-    NotifyWinEvent(EVENT_SYSTEM_ALERT, m_window, OBJID_ALERT, CHILDID_SELF);
+    // its child named with the sentence; and where the system has them, a
+    // notification of UI Automation at the control with the focus.
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, m_window, OBJID_ALERT, static_cast<LONG>(slot + 1));
     HWND focus = GetFocus();
-    notifyThroughAutomation(focus != nullptr ? focus : m_window, m_announcement,
+    notifyThroughAutomation(focus != nullptr ? focus : m_window, m_announcements[slot],
                             toUtf16(m_form.announcementId()));
+}
+
+AccessibleFacts Win32FormView::alertFacts() const {
+    AccessibleFacts facts{m_announced > 0 ? m_announcements[(m_announced - 1) % keptAnnouncements]
+                                          : std::wstring(),
+                          ROLE_SYSTEM_ALERT,
+                          {}};
+    for (const std::wstring& sentence : m_announcements) {
+        facts.items.push_back({sentence, {}, true});
+    }
+    return facts;
 }
 
 } // namespace kelvara

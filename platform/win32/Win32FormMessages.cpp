@@ -91,9 +91,7 @@ LRESULT Win32FormView::onFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) == OBJID_ALERT) {
             if (m_alert == nullptr) {
-                m_alert = new ControlAccessible(m_window, [this] {
-                    return AccessibleFacts{m_announcement, ROLE_SYSTEM_ALERT, {}};
-                });
+                m_alert = new ControlAccessible(m_window, [this] { return alertFacts(); });
             }
             return LresultFromObject(IID_IAccessible, wParam, m_alert);
         }

@@ -20,6 +20,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace kelvara {
 
@@ -83,6 +84,7 @@ class Win32FormView final : public FormView {
     PixelSize innerSize() const;
     LRESULT accessibleObject(const Control& control, HWND window, WPARAM flags);
     AccessibleFacts factsOf(const Control& control) const;
+    AccessibleFacts alertFacts() const;
 
     Form& m_form;
     FormHost m_host;
@@ -94,8 +96,13 @@ class Win32FormView final : public FormView {
     double m_fontDpi = 0;
     std::map<const Control*, HWND> m_windows;
     std::map<const Control*, ControlAccessible*> m_accessibles;
-    ControlAccessible* m_alert = nullptr; // the last announcement, for assistive technology
-    std::wstring m_announcement;
+    // The announcements for assistive technology: the alert object, and the
+    // last sentences, each under the child id its alert was raised with, so
+    // that a listener that reads late still reads the sentence of its alert.
+    static constexpr std::size_t keptAnnouncements = 64;
+    ControlAccessible* m_alert = nullptr;
+    std::vector<std::wstring> m_announcements;
+    std::size_t m_announced = 0; // how many so far; the last is at (m_announced - 1) % kept
     HMONITOR m_monitor = nullptr;
     HWND m_lastFocus = nullptr;
     bool m_busy = false;

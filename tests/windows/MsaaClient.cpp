@@ -3,13 +3,15 @@
 // Wine: it finds the window, reads what assistive technology reads, and
 // prints it in UTF-8, a line each:
 //   msaa_client chart    the chart's name, then each of its items: "item: NAME"
-//   msaa_client alert    "listening", then waits for the program's next alert
-//                        and prints "alert: NAME", then the chart as above
+//   msaa_client alert [N] "listening", then waits for the program's next N
+//                        alerts (1), prints "alert: NAME" for each as it is
+//                        read, after the program has gone on, then the chart
 // Controls are found by their accessible role, never by a caption.
 #include <windows.h>
 
 #include <oleacc.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -104,6 +106,8 @@ int printChart(HWND window) {
     return 0;
 }
 
+int g_alertsToHear = 1; // a plain function hears them
+
 void CALLBACK onAlert(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
     IAccessible* alert = nullptr;
     VARIANT id{};
@@ -112,7 +116,9 @@ void CALLBACK onAlert(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child
         print("alert: " + property(alert, id.lVal, &IAccessible::get_accName));
         alert->Release();
     }
-    PostQuitMessage(0);
+    if (--g_alertsToHear == 0) {
+        PostQuitMessage(0);
+    }
 }
 
 int waitForAlert(HWND window) {
@@ -148,6 +154,7 @@ int main(int argc, char** argv) {
     } else if (command == "chart") {
         status = printChart(window);
     } else if (command == "alert") {
+        g_alertsToHear = argc > 2 ? std::atoi(argv[2]) : 1;
         status = waitForAlert(window);
     }
     CoUninitialize();

@@ -60,6 +60,17 @@ for dpi in 96 120 144 192 240 288; do
 
     # "Würfeln" has the focus: Space presses it.
     alert "5000 Würfe" space && bars first
+    if [ $dpi = 96 ]; then
+        # Series in a row, each heard with its own sentence however late a listener reads it.
+        msaa alert 4 >"$out/alerts" &
+        listener=$!
+        wait_for 60 grep -q listening "$out/alerts" || fail "the MSAA client did not start"
+        xdotool windowactivate --sync "$window" key --delay 0 space space space space
+        wait "$listener" || fail "not four alerts: $(cat "$out/alerts")"
+        # Wine (8) delivers the four events to another process in no set order.
+        [ "$(grep -o '^alert: [0-9]* Würfe' "$out/alerts" | sort -n -k2 | xargs)" = "alert: 10000 Würfe alert: 15000 Würfe alert: 20000 Würfe alert: 25000 Würfe" ] ||
+            fail "four series were heard as $(grep '^alert:' "$out/alerts" | cut -c1-20 | xargs)"
+    fi
     # Dragged too small, the window comes back to its smallest size.
     smallest="$(((6501 * dpi + 1439) / 1440)) $(((3450 * dpi + 1439) / 1440)) "
     xdotool windowsize "$window" 100 100
