@@ -73,6 +73,9 @@ LRESULT Win32FormView::onFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case grantedMessage:
         granted();
         return 0;
+    case showErrorMessage:
+        showNextError();
+        return 0;
     case WM_SETCURSOR:
         if (m_busy) {
             SetCursor(LoadCursorW(nullptr, IDC_WAIT));

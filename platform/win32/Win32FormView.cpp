@@ -291,8 +291,22 @@ void Win32FormView::mousePointerChanged(int pointer) {
     SetCursor(LoadCursorW(nullptr, m_busy ? IDC_WAIT : IDC_ARROW));
 }
 
+// A message box runs a loop of its own: opened inside a message the system
+// is still sending (a size, a move, an activation), it holds the desktop,
+// and under Wine (8 and 10) it was never drawn whole. So it opens once the
+// running message is over, whichever it is.
 void Win32FormView::showError(const RuntimeError& error) {
-    MessageBoxW(m_window, toUtf16(errorText(error)).c_str(), toUtf16(m_form.messageTitle()).c_str(),
+    m_errors.push_back(toUtf16(errorText(error)));
+    PostMessageW(m_window, showErrorMessage, 0, 0);
+}
+
+void Win32FormView::showNextError() {
+    if (m_errors.empty()) {
+        return;
+    }
+    const std::wstring text = m_errors.front();
+    m_errors.pop_front();
+    MessageBoxW(m_window, text.c_str(), toUtf16(m_form.messageTitle()).c_str(),
                 MB_OK | MB_ICONERROR);
 }
 

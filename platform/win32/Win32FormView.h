@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <span>
 #include <string>
@@ -56,6 +57,7 @@ class Win32FormView final : public FormView {
     static constexpr UINT askForSizeMessage = WM_APP + 1;
     static constexpr UINT grantedMessage = WM_APP + 2;
     static constexpr UINT rewriteSizeMessage = WM_APP + 3;
+    static constexpr UINT showErrorMessage = WM_APP + 4; // an error's box, one each
 
     static bool underWine();
     // What the core is told of a monitor.
@@ -85,6 +87,7 @@ class Win32FormView final : public FormView {
     LRESULT accessibleObject(const Control& control, HWND window, WPARAM flags);
     AccessibleFacts factsOf(const Control& control) const;
     AccessibleFacts alertFacts() const;
+    void showNextError();
 
     Form& m_form;
     FormHost m_host;
@@ -102,7 +105,8 @@ class Win32FormView final : public FormView {
     static constexpr std::size_t keptAnnouncements = 64;
     ControlAccessible* m_alert = nullptr;
     std::vector<std::wstring> m_announcements;
-    std::size_t m_announced = 0; // how many so far; the last is at (m_announced - 1) % kept
+    std::deque<std::wstring> m_errors; // the texts of errors whose box is still to open
+    std::size_t m_announced = 0;       // how many so far; the last is at (m_announced - 1) % kept
     HMONITOR m_monitor = nullptr;
     HWND m_lastFocus = nullptr;
     bool m_busy = false;
