@@ -148,11 +148,17 @@ void Win32FormView::createWindows() {
         HWND parent = control.parent() != nullptr ? m_windows.at(control.parent()) : m_window;
         m_windows[&control] = createWindow(control, parent, firstControlId + static_cast<int>(i));
     }
-    for (const Control* control : controls) {
-        if (control->kind() == ControlKind::Label) {
-            // Under every sibling: a label's box may reach over a text box.
-            SetWindowPos(m_windows.at(control), HWND_BOTTOM, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Each over the siblings made before it, as the description has them, so
+    // that the frame stays in front of a screen area that a narrow screen
+    // leaves taller than its room (a new window's place among its siblings
+    // differs between Windows and Wine); labels under every sibling, since a
+    // label's box may reach over a text box.
+    for (const bool labels : {false, true}) {
+        for (const Control* control : controls) {
+            if ((control->kind() == ControlKind::Label) == labels) {
+                SetWindowPos(m_windows.at(control), labels ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            }
         }
     }
 }

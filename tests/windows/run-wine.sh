@@ -95,3 +95,24 @@ for dpi in 96 120 144 192 240 288; do
     wait "$program" || fail "at $dpi dpi the program ended with status $?"
     echo "$dpi dpi: passed"
 done
+
+# A screen narrower than the window's smallest (640 by 480 at 144 dpi): the
+# screen area keeps a taller size than its room, and the frame with its
+# buttons and box stays in front of it.
+trap 'kill $server ${manager:-} ${narrow:-} 2>/dev/null; "$wineserver" -k 2>/dev/null' EXIT
+kill "$manager"
+x_server 640x480x24 || fail "no narrow X server"
+narrow=$server
+export DISPLAY=$display
+wine_window_manager
+dpi=144
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
+"$wineserver" -w
+"$wine" "$exe" >"$out/narrow.log" 2>&1 &
+program=$!
+window=$(wait_for 120 shown --name '^Kelvara 2000 by Orvandel$') || fail "no window on the narrow screen"
+shot narrow
+/usr/bin/python3 "$here/front.py" "$out/$dpi-narrow.png" 150 || fail "on a narrow screen the screen area covers the frame"
+wmctrl -i -c "$window"
+wait "$program" || fail "on the narrow screen the program ended with status $?"
+echo "narrow screen: passed"
