@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # run-frontend-x11.sh DRIVER OUT_DIR: the front-end suite's Qt driver on an
 # X server of its own with openbox, where a window manager frames, resizes,
-# maximises and restores the window. Its own home and runtime directory.
+# maximises and restores the window. Its own home, runtime directory and
+# session bus.
 set -euo pipefail
 driver=$1
 out=$2
@@ -16,4 +17,4 @@ x_server 1600x1200x24 || fail "no X server"
 export DISPLAY=$display
 trap 'kill $server ${manager:-} 2>/dev/null' EXIT
 window_manager openbox || fail "openbox did not start"
-"$driver" -platform xcb "${@:3}"
+dbus-run-session -- "$driver" -platform xcb "${@:3}"
