@@ -117,6 +117,19 @@ void paintLabel(HDC dc, const RECT& client, const Control& label, const PaintCon
     DeleteObject(font);
 }
 
+// Whether the face Windows chose for a font is an outline face, of the
+// weight asked for (bold ones included, which it makes from an outline).
+bool drawnAsAsked(HFONT font, bool bold) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW chosen{};
+    GetTextMetricsW(dc, &chosen);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    const bool outline = (chosen.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0;
+    return outline && (!bold || chosen.tmWeight >= FW_BOLD);
+}
+
 } // namespace
 
 HFONT createControlFont(const Appearance& look, const TwipScale& scale, int pixelSize) {
@@ -128,18 +141,30 @@ HFONT createControlFont(const Appearance& look, const TwipScale& scale, int pixe
     const PixelFont font = pixelFont(look, scale);
     face.lfHeight = -(pixelSize > 0 ? pixelSize : font.pixelSize);
     face.lfWidth = 0;
-    if (!font.families.empty()) {
-        const std::wstring family = toUtf16(font.families.front());
-        const std::size_t room = std::size(face.lfFaceName) - 1;
-        std::fill(std::begin(face.lfFaceName), std::end(face.lfFaceName), L'\0');
-        family.copy(face.lfFaceName, std::min(room, family.size()));
-        face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-        face.lfItalic = font.italic ? TRUE : FALSE;
-        face.lfUnderline = font.underline ? TRUE : FALSE;
-        face.lfStrikeOut = font.strikeOut ? TRUE : FALSE;
-        face.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS; // a sans-serif face where it is missing
+    if (font.families.empty()) {
+        return CreateFontIndirectW(&face);
     }
-    return CreateFontIndirectW(&face);
+    face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    face.lfItalic = font.italic ? TRUE : FALSE;
+    face.lfUnderline = font.underline ? TRUE : FALSE;
+    face.lfStrikeOut = font.strikeOut ? TRUE : FALSE;
+    face.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS; // a sans-serif face where it is missing
+    // The first family Windows draws as an outline face, at any size and bold
+    // where asked: a raster face of the name (Wine's "MS Sans Serif", 8 and
+    // 10) stays small and thin at high DPI. The generic family is the
+    // system's own sans-serif face.
+    for (std::size_t i = 0; i < font.families.size(); ++i) {
+        const std::wstring family =
+            font.families[i] == "sans-serif" ? std::wstring() : toUtf16(font.families[i]);
+        std::fill(std::begin(face.lfFaceName), std::end(face.lfFaceName), L'\0');
+        family.copy(face.lfFaceName, std::min(std::size(face.lfFaceName) - 1, family.size()));
+        HFONT candidate = CreateFontIndirectW(&face);
+        if (i + 1 == font.families.size() || drawnAsAsked(candidate, font.bold)) {
+            return candidate;
+        }
+        DeleteObject(candidate);
+    }
+    return nullptr;
 }
 
 void paintControl(HDC dc, const RECT& client, const Control& control, const PaintContext& context) {

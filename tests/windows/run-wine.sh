@@ -57,6 +57,7 @@ for dpi in 96 120 144 192 240 288; do
     window=$(wait_for 120 shown --name '^Kelvara 2000 by Orvandel$') ||
         fail "at $dpi dpi no window; Wine said: $(tail -5 "$out/$dpi.log")"
     shot opened && band opened
+    /usr/bin/python3 "$here/digits.py" "$out/$dpi-opened.png" $dpi || fail "at $dpi dpi the sums are not drawn bold at 12 points"
 
     # "Würfeln" has the focus: Space presses it.
     alert "5000 Würfe" space && bars first
