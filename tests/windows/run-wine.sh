@@ -31,6 +31,9 @@ alert() {
     local listener=$!
     wait_for 60 grep -q listening "$out/alert" || fail "the MSAA client did not start"
     keys "$@"
+    # Under load Wine may not yet have taken the focus the window manager
+    # gave it, and the key is lost: no series ran, so pressing again counts right.
+    wait_for 20 grep -q '^alert:' "$out/alert" || keys "$@"
     wait "$listener" || fail "at $dpi dpi no alert after $*: $(cat "$out/alert")"
     grep -q "^alert: $expected" "$out/alert" || fail "at $dpi dpi the alert reads $(grep alert: "$out/alert")"
 }
