@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,8 +25,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -67,6 +71,7 @@ class QtFrontEnd final : public FrontEndDriver {
         m_view.start();
         window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
+        QTest::qWaitFor([&] { return settled(); }); // framed by the desktop, laid out for it
     }
 
     Form& form() override { return m_frmMain.form(); }
@@ -104,22 +109,21 @@ class QtFrontEnd final : public FrontEndDriver {
             const QMargins frame = window()->windowHandle()->frameMargins();
             window()->resize(std::stoi(w.at(0)) - frame.left() - frame.right(),
                              std::stoi(w.at(1)) - frame.top() - frame.bottom());
-            QTest::qWaitFor([&] {
-                return window()->size() != before && agreesWithModel();
-            }); // the desktop answers in its time
         } else if (verb == "maximise" || verb == "restore") {
             const bool maximise = verb == "maximise";
             maximise ? window()->showMaximized() : window()->showNormal();
             if (!QTest::qWaitFor([&] { return window()->isMaximized() == maximise; })) {
                 throw NotApplicable{"the desktop does not " + verb + " windows"};
             }
-            QTest::qWaitFor([&] { return window()->size() != before && agreesWithModel(); });
         } else if (verb == "screen") {
             throw NotApplicable{
                 "Qt moves a window only between screens the platform has: one here"};
         }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        // The desktop answers a size asked for (a drag, CLS, a maximise) in its time.
+        const bool resized = verb == "resize" || verb == "maximise" || verb == "restore";
+        QTest::qWaitFor([&] { return (!resized || window()->size() != before) && settled(); });
     }
 
     std::string read(const std::string& what, const Control* control) override {
@@ -161,12 +165,26 @@ class QtFrontEnd final : public FrontEndDriver {
 
   private:
     QWidget* window() const { return m_view.window(); }
-    // The window has the size the model holds: the desktop's answers to a
-    // change of size are in.
-    bool agreesWithModel() {
+    // The window and its frame have the sizes the model holds, and so has
+    // the X window where there is one: Qt takes a size it asks for at once,
+    // and the window manager's answer to an earlier request may still come.
+    bool settled() {
         const TwipScale scale(96);
-        return window()->size() ==
-               QSize(scale.toPixels(form().scaleWidth()), scale.toPixels(form().scaleHeight()));
+        const auto pixels = [&](float w, float h) {
+            return QSize(scale.toPixels(w), scale.toPixels(h));
+        };
+        return window()->size() == pixels(form().scaleWidth(), form().scaleHeight()) &&
+               window()->frameGeometry().size() == pixels(form().width(), form().height()) &&
+               (!m_x11 || xWindowSize() == window()->size());
+    }
+    QSize xWindowSize() const {
+        xcb_connection_t* connection = m_x11->connection();
+        const auto id = static_cast<xcb_window_t>(window()->winId());
+        xcb_get_geometry_reply_t* reply =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+        const QSize size = reply != nullptr ? QSize(reply->width, reply->height) : QSize();
+        std::free(reply);
+        return size;
     }
     QWidget* widget(const std::string& name) const {
         return window()->findChild<QWidget*>(QString::fromStdString(name));
@@ -207,6 +225,10 @@ class QtFrontEnd final : public FrontEndDriver {
     RandomSource m_random = RandomSource::playing(everyThrowInTurn());
     FrmMain m_frmMain{m_random};
     QtFormView m_view;
+    QNativeInterface::QX11Application* m_x11 = // offscreen hands one out too, with no connection
+        QGuiApplication::platformName() == QLatin1String("xcb")
+            ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+            : nullptr;
 };
 
 } // namespace
