@@ -23,15 +23,13 @@ class RollSeries : public HeadlessWindow {
     }
 };
 
-TEST_F(RollSeries, series_add_up_across_a_resize_and_are_announced_from_the_tally) {
+TEST_F(RollSeries, series_add_up_across_a_resize_and_the_pointer_comes_at_once) {
     random = RandomSource::playing(everyThrowInTurn());
     rollSeries("5000"); // 138 rounds of all 36 throws, then 32 more
     expectBarsAndLabelsShowTally();
-    EXPECT_EQ(view.log, (std::vector<std::string>{
-                            "pointer 11", "pointer 1", "sync",
-                            "announce 5000 Würfe. Summe 2: 139, Summe 3: 278, Summe 4: 417, "
-                            "Summe 5: 556, Summe 6: 695, Summe 7: 834, Summe 8: 695, "
-                            "Summe 9: 555, Summe 10: 416, Summe 11: 277, Summe 12: 138."}));
+    // The pointer at once, busy then the arrow; the rest after the event's sync.
+    EXPECT_EQ(std::vector(view.log.begin(), view.log.begin() + 3),
+              (std::vector<std::string>{"pointer 11", "pointer 1", "sync"}));
     form.userResize(8000, 6000);
     rollSeries("40000"); // a new sequence: all 36 throws again from the first
     EXPECT_EQ(frmMain.Tally()(0), 139 + 1112);

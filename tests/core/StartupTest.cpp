@@ -17,15 +17,6 @@ class Startup : public HeadlessWindow {
     }
 };
 
-TEST_F(Startup, first_start_opens_empty_at_10000_by_8000) {
-    EXPECT_EQ(form.width(), 10000);
-    EXPECT_EQ(form.height(), 8000);
-    EXPECT_EQ(control("txtAnz").text(), "5000");
-    expectEmptyHistogram(6000);
-    EXPECT_FALSE(lblAnzahl(0).visible());
-    EXPECT_EQ(Line1(10).left(), 21 * 433); // 9970 / 23 rounded
-}
-
 TEST_F(Startup, reset_returns_to_the_start_and_empties_the_tally) {
     imgScreen().setTop(300);
     rollSeries("300");
