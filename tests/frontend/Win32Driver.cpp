@@ -236,7 +236,8 @@ class Win32FrontEnd final : public FrontEndDriver {
             child.lVal = i; // 0 is the control itself
             BSTR name = nullptr;
             accessible->get_accName(child, &name);
-            answer += (i > 1 ? "|" : "") + (name != nullptr ? toUtf8(name) : std::string());
+            answer += i > 1 ? "|" : "";
+            answer += name != nullptr ? toUtf8(name) : std::string();
             SysFreeString(name);
         }
         accessible->Release();
