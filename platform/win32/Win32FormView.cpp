@@ -22,21 +22,41 @@ namespace kelvara {
 
 namespace {
 
-void registerClass(const wchar_t* name, WNDPROC procedure, HBRUSH background) {
+// Why the window could not be made, in German, with Windows' own reason.
+[[noreturn]] void notMade(const char* what) {
+    const DWORD code = GetLastError();
+    wchar_t* reason = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, code, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
+    const std::string text = reason != nullptr ? toUtf8(reason) : std::string();
+    LocalFree(reason);
+    throw Win32FormView::NotMade(std::string(what) +
+                                 " konnte nicht angelegt werden (Windows-Fehler " +
+                                 std::to_string(code) + (text.empty() ? "" : ": " + text) + ").");
+}
+
+void registerClass(const wchar_t* name, WNDPROC procedure, HBRUSH background, UINT style) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
+    windowClass.style = style;
     windowClass.lpszClassName = name;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = background;
-    RegisterClassExW(&windowClass);
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        notMade("Die Fensterklasse");
+    }
 }
 
-void setWindowText(HWND window, const std::wstring& text) {
-    if (windowText(window) != text) {
-        SetWindowTextW(window, text.c_str()); // tells assistive technology of a new name
+// Returns whether the text changed.
+bool setWindowText(HWND window, const std::wstring& text) {
+    if (windowText(window) == text) {
+        return false;
     }
+    SetWindowTextW(window, text.c_str()); // tells assistive technology of a new name
+    return true;
 }
 
 // A button's caption is shown as it stands: an ampersand marks no shortcut.
@@ -68,9 +88,10 @@ Win32FormView::Win32FormView(Form& form, std::span<const std::uint32_t> iconPixe
     m_formClass = toUtf16(form.programId() + "Form");
     m_controlClass = toUtf16(form.programId() + "Control");
     registerClass(m_formClass.c_str(), &Win32FormView::formProc,
-                  reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
-    registerClass(m_controlClass.c_str(), &Win32FormView::controlProc,
-                  nullptr); // each paints all of itself
+                  reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)), 0);
+    // Each paints all of itself, and all again when its size changes.
+    registerClass(m_controlClass.c_str(), &Win32FormView::controlProc, nullptr,
+                  CS_HREDRAW | CS_VREDRAW);
     m_icon = iconFromPixels(iconPixels);
     RECT outer{0, 0, m_host.scale().toPixels(form.scaleWidth()),
                m_host.scale().toPixels(form.scaleHeight())};
@@ -80,6 +101,9 @@ Win32FormView::Win32FormView(Form& form, std::span<const std::uint32_t> iconPixe
                                CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
                                outer.bottom - outer.top, nullptr, nullptr,
                                GetModuleHandleW(nullptr), this);
+    if (m_window == nullptr) {
+        notMade("Das Fenster");
+    }
     SendMessageW(m_window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
     SendMessageW(m_window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
     createWindows();
@@ -147,6 +171,9 @@ void Win32FormView::createWindows() {
         const Control& control = *controls[i];
         HWND parent = control.parent() != nullptr ? m_windows.at(control.parent()) : m_window;
         m_windows[&control] = createWindow(control, parent, firstControlId + static_cast<int>(i));
+        if (m_windows[&control] == nullptr) {
+            notMade("Ein Steuerelement des Fensters");
+        }
     }
     // Each over the siblings made before it, as the description has them, so
     // that the frame stays in front of a screen area that a narrow screen
@@ -214,6 +241,7 @@ void Win32FormView::syncFonts() {
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
     }
     DeleteObject(old);
+    RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN); // in the new faces
 }
 
 void Win32FormView::sync() {
@@ -247,8 +275,12 @@ void Win32FormView::syncControl(const Control& control) {
     case ControlKind::Frame:
     case ControlKind::Label:
     case ControlKind::Shape:
-        setWindowText(window, toUtf16(control.accessibleName()));
-        InvalidateRect(window, nullptr, FALSE);
+        // Painted anew only when what it shows changed: a new size repaints
+        // it by its class; a label or a frame shows its caption too.
+        if (setWindowText(window, toUtf16(control.accessibleName())) &&
+            (control.kind() == ControlKind::Label || control.kind() == ControlKind::Frame)) {
+            InvalidateRect(window, nullptr, FALSE);
+        }
         break;
     }
     const bool shown = (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;

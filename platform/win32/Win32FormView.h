@@ -20,6 +20,7 @@
 #include <deque>
 #include <map>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ namespace kelvara {
 
 class Win32FormView final : public FormView {
   public:
+    // The window or one of its parts could not be made; what() says so in German.
+    struct NotMade : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     Win32FormView(Form& form, std::span<const std::uint32_t> iconPixels);
     ~Win32FormView() override;
     Win32FormView(const Win32FormView&) = delete;
