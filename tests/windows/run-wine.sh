@@ -30,10 +30,14 @@ alert() {
     msaa alert >"$out/alert" &
     local listener=$!
     wait_for 60 grep -q listening "$out/alert" || fail "the MSAA client did not start"
+    local before && before=$(msaa chart | head -1)
     keys "$@"
-    # Under load Wine may not yet have taken the focus the window manager
-    # gave it, and the key is lost: no series ran, so pressing again counts right.
-    wait_for 20 grep -q '^alert:' "$out/alert" || keys "$@"
+    # Under load Wine may drop a key it got before it took the focus the
+    # window manager gave it, and an alert may come late: where the chart
+    # still reads as before, no series ran, and the key is pressed again.
+    if ! wait_for 20 grep -q '^alert:' "$out/alert" && [ "$(msaa chart | head -1)" = "$before" ]; then
+        keys "$@"
+    fi
     wait "$listener" || fail "at $dpi dpi no alert after $*: $(cat "$out/alert")"
     grep -q "^alert: $expected" "$out/alert" || fail "at $dpi dpi the alert reads $(grep alert: "$out/alert")"
 }
