@@ -46,12 +46,23 @@ void ControlAccessible::detach() {
     }
 }
 
+template <typename Answer> HRESULT ControlAccessible::withFacts(Answer answer) {
+    return m_standard != nullptr ? answer(m_read()) : disconnected;
+}
+
+template <typename Answer>
+HRESULT ControlAccessible::withChild(const VARIANT& child, Answer answer) {
+    return withFacts([&](const AccessibleFacts& facts) {
+        const long id = which(child, facts);
+        return id < 0 ? E_INVALIDARG : answer(facts, id);
+    });
+}
+
 template <typename Call>
 HRESULT ControlAccessible::selfOnly(const VARIANT& child, HRESULT forItem, Call call) {
-    if (m_standard == nullptr) {
-        return disconnected;
-    }
-    return which(child, m_read()) == 0 ? call(m_standard) : forItem;
+    return withFacts([&](const AccessibleFacts& facts) {
+        return which(child, facts) == 0 ? call(m_standard) : forItem;
+    });
 }
 
 long ControlAccessible::which(const VARIANT& child, const AccessibleFacts& facts) {
@@ -116,46 +127,33 @@ HRESULT ControlAccessible::get_accParent(IDispatch** parent) {
 }
 
 HRESULT ControlAccessible::get_accChildCount(long* count) {
-    if (m_standard == nullptr) {
-        return disconnected;
-    }
-    const AccessibleFacts facts = m_read();
-    if (facts.items.empty()) {
-        return m_standard->get_accChildCount(count);
-    }
-    if (count == nullptr) {
-        return E_INVALIDARG;
-    }
-    *count = static_cast<long>(facts.items.size());
-    return S_OK;
+    return withFacts([&](const AccessibleFacts& facts) {
+        if (facts.items.empty()) {
+            return m_standard->get_accChildCount(count);
+        }
+        return count != nullptr ? (*count = static_cast<long>(facts.items.size()), S_OK)
+                                : E_INVALIDARG;
+    });
 }
 
 HRESULT ControlAccessible::get_accChild(VARIANT child, IDispatch** object) {
-    if (m_standard == nullptr) {
-        return disconnected;
-    }
-    const AccessibleFacts facts = m_read();
-    if (facts.items.empty()) {
-        return m_standard->get_accChild(child, object);
-    }
-    if (object == nullptr) {
-        return E_INVALIDARG;
-    }
-    *object = nullptr;
-    return which(child, facts) > 0 ? S_FALSE : E_INVALIDARG; // an item is a simple element
+    return withFacts([&](const AccessibleFacts& facts) {
+        if (facts.items.empty()) {
+            return m_standard->get_accChild(child, object);
+        }
+        if (object == nullptr) {
+            return E_INVALIDARG;
+        }
+        *object = nullptr;
+        return which(child, facts) > 0 ? S_FALSE : E_INVALIDARG; // an item is a simple element
+    });
 }
 
 HRESULT ControlAccessible::get_accName(VARIANT child, BSTR* name) {
-    if (m_standard == nullptr) {
-        return disconnected;
-    }
-    const AccessibleFacts facts = m_read();
-    const long id = which(child, facts);
-    if (id < 0) {
-        return E_INVALIDARG;
-    }
-    return giveText(id == 0 ? facts.name : facts.items[static_cast<std::size_t>(id - 1)].name,
-                    name);
+    return withChild(child, [&](const AccessibleFacts& facts, long id) {
+        return giveText(id == 0 ? facts.name : facts.items[static_cast<std::size_t>(id - 1)].name,
+                        name);
+    });
 }
 
 HRESULT ControlAccessible::get_accValue(VARIANT child, BSTR* value) {
@@ -170,32 +168,23 @@ HRESULT ControlAccessible::get_accDescription(VARIANT child, BSTR* description) 
 }
 
 HRESULT ControlAccessible::get_accRole(VARIANT child, VARIANT* role) {
-    if (m_standard == nullptr) {
-        return disconnected;
-    }
-    const AccessibleFacts facts = m_read();
-    const long id = which(child, facts);
-    if (id < 0) {
-        return E_INVALIDARG;
-    }
-    const long own = facts.role;
-    if (id == 0) {
-        return own != 0 ? giveNumber(own, role) : m_standard->get_accRole(child, role);
-    }
-    return giveNumber(ROLE_SYSTEM_STATICTEXT, role);
+    return withChild(child, [&](const AccessibleFacts& facts, long id) {
+        if (id > 0) {
+            return giveNumber(ROLE_SYSTEM_STATICTEXT, role);
+        }
+        return facts.role != 0 ? giveNumber(facts.role, role)
+                               : m_standard->get_accRole(child, role);
+    });
 }
 
 HRESULT ControlAccessible::get_accState(VARIANT child, VARIANT* state) {
-    if (m_standard == nullptr) {
-        return disconnected;
-    }
-    const AccessibleFacts facts = m_read();
-    const long id = which(child, facts);
-    if (id <= 0) {
-        return id == 0 ? m_standard->get_accState(child, state) : E_INVALIDARG;
-    }
-    const bool visible = facts.items[static_cast<std::size_t>(id - 1)].visible;
-    return giveNumber(visible ? STATE_SYSTEM_READONLY : STATE_SYSTEM_INVISIBLE, state);
+    return withChild(child, [&](const AccessibleFacts& facts, long id) {
+        if (id == 0) {
+            return m_standard->get_accState(child, state);
+        }
+        const bool visible = facts.items[static_cast<std::size_t>(id - 1)].visible;
+        return giveNumber(visible ? STATE_SYSTEM_READONLY : STATE_SYSTEM_INVISIBLE, state);
+    });
 }
 
 HRESULT ControlAccessible::get_accHelp(VARIANT child, BSTR* help) {
@@ -236,30 +225,29 @@ HRESULT ControlAccessible::accSelect(long flags, VARIANT child) {
 
 HRESULT ControlAccessible::accLocation(long* left, long* top, long* width, long* height,
                                        VARIANT child) {
-    if (m_standard == nullptr) {
-        return disconnected;
-    }
-    const AccessibleFacts facts = m_read();
-    const long id = which(child, facts);
-    if (id <= 0) {
-        return id == 0 ? m_standard->accLocation(left, top, width, height, child) : E_INVALIDARG;
-    }
-    if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) {
-        return E_INVALIDARG;
-    }
-    const RECT r = facts.items[static_cast<std::size_t>(id - 1)].onScreen;
-    *left = r.left;
-    *top = r.top;
-    *width = r.right - r.left;
-    *height = r.bottom - r.top;
-    return S_OK;
+    return withChild(child, [&](const AccessibleFacts& facts, long id) {
+        if (id == 0) {
+            return m_standard->accLocation(left, top, width, height, child);
+        }
+        if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) {
+            return E_INVALIDARG;
+        }
+        const RECT r = facts.items[static_cast<std::size_t>(id - 1)].onScreen;
+        *left = r.left;
+        *top = r.top;
+        *width = r.right - r.left;
+        *height = r.bottom - r.top;
+        return S_OK;
+    });
 }
 
 HRESULT ControlAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) {
-    if (m_standard == nullptr) {
-        return disconnected;
-    }
-    const AccessibleFacts facts = m_read();
+    return withFacts(
+        [&](const AccessibleFacts& facts) { return navigate(facts, direction, start, end); });
+}
+
+HRESULT ControlAccessible::navigate(const AccessibleFacts& facts, long direction,
+                                    const VARIANT& start, VARIANT* end) {
     const long id = which(start, facts);
     const auto count = static_cast<long>(facts.items.size());
     if (id == 0 && count == 0) {
@@ -284,17 +272,15 @@ HRESULT ControlAccessible::accNavigate(long direction, VARIANT start, VARIANT* e
 }
 
 HRESULT ControlAccessible::accHitTest(long left, long top, VARIANT* child) {
-    if (m_standard == nullptr) {
-        return disconnected;
-    }
-    const AccessibleFacts facts = m_read();
-    const POINT at{left, top};
-    for (std::size_t i = 0; i < facts.items.size(); ++i) {
-        if (facts.items[i].visible && PtInRect(&facts.items[i].onScreen, at)) {
-            return giveNumber(static_cast<long>(i + 1), child);
+    return withFacts([&](const AccessibleFacts& facts) {
+        const POINT at{left, top};
+        for (std::size_t i = 0; i < facts.items.size(); ++i) {
+            if (facts.items[i].visible && PtInRect(&facts.items[i].onScreen, at)) {
+                return giveNumber(static_cast<long>(i + 1), child);
+            }
         }
-    }
-    return m_standard->accHitTest(left, top, child);
+        return m_standard->accHitTest(left, top, child);
+    });
 }
 
 HRESULT ControlAccessible::accDoDefaultAction(VARIANT child) {

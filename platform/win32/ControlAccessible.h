@@ -79,8 +79,16 @@ class ControlAccessible final : public IAccessible {
     ~ControlAccessible();
     // 0 for the control itself, 1 to n for an item, -1 for anything else.
     static long which(const VARIANT& child, const AccessibleFacts& facts);
+    // `answer` given the facts, read once; a detached object answers as a
+    // disconnected one does.
+    template <typename Answer> HRESULT withFacts(Answer answer);
+    // The same with the child's id as well (0 the control, 1 to n an item);
+    // a child it does not have is an invalid argument.
+    template <typename Answer> HRESULT withChild(const VARIANT& child, Answer answer);
     // What the standard object says of the control itself; an item has `forItem`.
     template <typename Call> HRESULT selfOnly(const VARIANT& child, HRESULT forItem, Call call);
+    HRESULT navigate(const AccessibleFacts& facts, long direction, const VARIANT& start,
+                     VARIANT* end);
 
     LONG m_references = 1;
     IAccessible* m_standard = nullptr;
