@@ -135,21 +135,21 @@ void Form::load() {
 }
 
 void Form::userResize(double innerWidth, double innerHeight) {
-    float width = std::max(0.0F, numeric::toSingle(innerWidth));
-    float height = std::max(0.0F, numeric::toSingle(innerHeight));
+    float newWidth = std::max(0.0F, numeric::toSingle(innerWidth));
+    float newHeight = std::max(0.0F, numeric::toSingle(innerHeight));
     if (m_restoring && m_state == WindowState::Normal) {
         // The desktop's restored size: one written while it owned the size
         // wins, as a restored window takes its normal place.
         m_restoring = false;
         if (m_restoreWidth >= 0) {
-            width = std::max(0.0F, std::min(m_restoreWidth, m_largestWidth) - m_frameWidth);
+            newWidth = std::max(0.0F, std::min(m_restoreWidth, m_largestWidth) - m_frameWidth);
         }
         if (m_restoreHeight >= 0) {
-            height = std::max(0.0F, std::min(m_restoreHeight, m_largestHeight) - m_frameHeight);
+            newHeight = std::max(0.0F, std::min(m_restoreHeight, m_largestHeight) - m_frameHeight);
         }
         m_restoreWidth = m_restoreHeight = -1;
     }
-    resizeInner(width, height);
+    resizeInner(newWidth, newHeight);
 }
 
 void Form::click(std::string_view source) {

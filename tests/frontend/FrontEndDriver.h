@@ -64,7 +64,8 @@ inline std::string placeText(int left, int top, int width, int height) {
 inline std::string joined(const std::set<std::string>& words) {
     std::string all;
     for (const std::string& word : words) {
-        all += (all.empty() ? "" : " ") + word;
+        all += all.empty() ? "" : " ";
+        all += word;
     }
     return all;
 }
@@ -72,13 +73,13 @@ inline std::string joined(const std::set<std::string>& words) {
 // What a toolkit that marks shortcuts with '&' shows of a caption: "&&" as
 // "&", and a lone "&" not at all (it underlines the next letter).
 inline std::string shownCaption(const std::string& caption) {
-    std::string shown;
+    std::string text;
     for (std::size_t i = 0; i < caption.size(); ++i) {
         if (caption[i] != '&' || (i + 1 < caption.size() && caption[++i] == '&')) {
-            shown += caption[i];
+            text += caption[i];
         }
     }
-    return shown;
+    return text;
 }
 
 // Each driver's program defines these: the front end's name in the table of

@@ -149,7 +149,8 @@ class HeadlessFrontEnd final : public FrontEndDriver {
     std::string itemNames(const Control& chart) const {
         std::string names;
         for (const Control* item : chartItems(m_form, chart)) {
-            names += (names.empty() ? "" : "|") + item->accessibleName();
+            names += names.empty() ? "" : "|";
+            names += item->accessibleName();
         }
         return names;
     }

@@ -71,7 +71,9 @@ class QtFrontEnd final : public FrontEndDriver {
         m_view.start();
         window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
-        QTest::qWaitFor([&] { return settled(); }); // framed by the desktop, laid out for it
+        // Framed by the desktop, laid out for it; one that never settles fails
+        // the checks that follow, with what it shows.
+        static_cast<void>(QTest::qWaitFor([&] { return settled(); }));
     }
 
     Form& form() override { return m_frmMain.form(); }
@@ -123,7 +125,8 @@ class QtFrontEnd final : public FrontEndDriver {
         QCoreApplication::processEvents();
         // The desktop answers a size asked for (a drag, CLS, a maximise) in its time.
         const bool resized = verb == "resize" || verb == "maximise" || verb == "restore";
-        QTest::qWaitFor([&] { return (!resized || window()->size() != before) && settled(); });
+        static_cast<void>(
+            QTest::qWaitFor([&] { return (!resized || window()->size() != before) && settled(); }));
     }
 
     std::string read(const std::string& what, const Control* control) override {
@@ -198,7 +201,8 @@ class QtFrontEnd final : public FrontEndDriver {
     static std::string itemNames(QAccessibleInterface* chart) {
         std::string names;
         for (int i = 0; i < chart->childCount(); ++i) {
-            names += (i == 0 ? "" : "|") + chart->child(i)->text(QAccessible::Name).toStdString();
+            names += i == 0 ? "" : "|";
+            names += chart->child(i)->text(QAccessible::Name).toStdString();
         }
         return names;
     }

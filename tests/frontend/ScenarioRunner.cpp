@@ -137,7 +137,9 @@ TEST_P(FrontEnd, behaves_as_on_every_front_end) {
                 driver->act(w[0], {w.begin() + 1, w.end()});
             }
         } catch (const FrontEndDriver::NotApplicable& reason) {
-            notApplicable = notApplicable.empty() ? at + ": " + reason.why : notApplicable;
+            if (notApplicable.empty()) {
+                notApplicable.append(at).append(": ").append(reason.why);
+            }
             if (w[0] != "expect") {
                 break; // what follows depends on the step
             }
