@@ -107,10 +107,10 @@ done
 # A screen narrower than the window's smallest (640 by 480 at 144 dpi): the
 # screen area keeps a taller size than its room, and the frame with its
 # buttons and box stays in front of it.
-trap 'kill $server ${manager:-} ${narrow:-} 2>/dev/null; "$wineserver" -k 2>/dev/null' EXIT
 kill "$manager"
+wide=$server
+trap 'kill $wide $server ${manager:-} 2>/dev/null; "$wineserver" -k 2>/dev/null' EXIT
 x_server 640x480x24 || fail "no narrow X server"
-narrow=$server
 export DISPLAY=$display
 wine_window_manager
 dpi=144
