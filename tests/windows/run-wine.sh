@@ -3,11 +3,13 @@
 # run-wine.sh KELVARA_EXE MSAA_CLIENT_EXE OUT_DIR: the Windows program under
 # Wine, in a prefix of its own on an X server of its own with openbox, driven
 # from outside with the keyboard and judged by screenshots and by what an
-# MSAA client reads. At each DPI from 96 to 288 (Wine's LogPixels):
-#   the window, its caption and its layout; a series with bars one twip per
-#   roll, a second that adds to it, CLS; the key filter and a paste with a
-#   line break; an empty box gives the message box and changes no bar; the
-#   narrow limit and the smallest window; maximise and restore.
+# MSAA client reads from another process. At each DPI from 96 to 288
+# (Wine's LogPixels): the window, its caption and its layout, the sums bold
+# at 12 points; a series with bars one twip per roll; the smallest window;
+# maximise and restore; at 96 dpi four series in a row, each heard with its
+# own sentence. Then a screen narrower than the window's smallest, at 144
+# dpi, where the frame stays in front. What a user meets at 96 dpi, the
+# front-end suite checks on Windows (FrontEnd.win32).
 set -euo pipefail
 exe=$1
 client=$2
