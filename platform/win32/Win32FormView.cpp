@@ -16,6 +16,7 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace kelvara {
