@@ -5,7 +5,9 @@
 #include "RuntimeError.h"
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -143,12 +145,26 @@ double toLoopBound(std::string_view text) {
         number.remove_prefix(1);
     }
     double value = 0.0;
+#if defined(__cpp_lib_to_chars)
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
                                            std::chars_format::general);
-    if (ec == std::errc::result_out_of_range && isTiny(number)) {
+    const bool outOfRange = ec == std::errc::result_out_of_range;
+    const bool whole = ec == std::errc() && end == number.data() + number.size();
+#else
+    // A standard library without from_chars for double (the WebAssembly
+    // build's): the C library's reader, in the "C" locale every program
+    // starts in and this one never leaves, so the point is '.'.
+    const std::string copy(number);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(copy.c_str(), &end);
+    const bool outOfRange = errno == ERANGE;
+    const bool whole = !outOfRange && end == copy.c_str() + copy.size();
+#endif
+    if (outOfRange && isTiny(number)) {
         return number.front() == '-' ? -0.0 : 0.0;
     }
-    if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
+    if (!whole || !std::isfinite(value)) {
         throw TypeMismatchError("%1 ist zu groß, um damit zu zählen", std::string(asTyped));
     }
     return value;
