@@ -3,6 +3,17 @@
 # target runs: ELF on Linux, PE on Windows. Only `make bench` builds without
 # them once, to show what they cost.
 option(KELVARA_HARDENING "Build with the protections of a distribution's program" ON)
+
+if(EMSCRIPTEN)
+    # WebAssembly in a browser: the call stack and the code are out of reach
+    # of the program's memory writes, and the page is the browser's sandbox.
+    # What is left to check is a stack that runs into the heap.
+    if(KELVARA_HARDENING)
+        add_link_options(-sSTACK_OVERFLOW_CHECK=1)
+    endif()
+    return()
+endif()
+
 set(CMAKE_POSITION_INDEPENDENT_CODE ${KELVARA_HARDENING})
 
 if(WIN32)

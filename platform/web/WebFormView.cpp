@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser front end of a Form.
+#include "WebFormView.h"
+
+#include "ErrorText.h"
+#include "FormOutline.h"
+#include "PageCalls.h"
+#include "PixelLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace kelvara {
+
+namespace {
+
+// CSS fixes 96 pixels to the inch, whatever the device: 15 twips a pixel.
+constexpr double cssDotsPerInch = 96.0;
+
+int cssColor(const std::optional<Rgb>& color) {
+    return color ? (color->red << 16) | (color->green << 8) | color->blue : -1;
+}
+
+std::string cssFamilies(const std::vector<std::string>& families) {
+    std::string list;
+    for (const std::string& family : families) {
+        list += list.empty() ? "" : ", ";
+        // A generic family is a keyword; a face's name is quoted.
+        constexpr std::array<std::string_view, 4> generic{"serif", "sans-serif", "monospace",
+                                                          "system-ui"};
+        const bool keyword = std::find(generic.begin(), generic.end(), family) != generic.end();
+        list += keyword ? family : "\"" + family + "\"";
+    }
+    return list;
+}
+
+} // namespace
+
+WebFormView::WebFormView(Form& form, std::span<const std::uint32_t> icon)
+    : m_form(form), m_host(form, *this, ScreenRoom{{0, 0}, cssDotsPerInch}) {
+    const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(icon.size()))));
+    kvOpenPage(this, form.caption().c_str(), icon.data(), side,
+               pixelFont(Appearance{}, m_host.scale()).pixelSize);
+    createElements();
+    // The viewport belongs to the browser, as a maximised window's size
+    // belongs to the desktop: a size the form writes waits for a restore
+    // that never comes.
+    m_host.stateChanged(WindowState::Maximized);
+    m_host.framed({0, 0});
+}
+
+void WebFormView::start() {
+    m_host.load();
+    viewportChanged(kvViewportWidth(), kvViewportHeight());
+    sync();
+    if (const Control* first = nextTabStop(m_form, nullptr, false)) {
+        const auto& all = m_form.controls();
+        kvFocus(static_cast<int>(std::find(all.begin(), all.end(), first) - all.begin()), 0);
+    }
+}
+
+Control& WebFormView::controlAt(int id) const {
+    return *m_form.controls().at(static_cast<std::size_t>(id));
+}
+
+void WebFormView::createElements() {
+    const std::vector<Control*>& all = m_form.controls();
+    const auto idOf = [&all](const Control* control) {
+        return control == nullptr
+                   ? -1
+                   : static_cast<int>(std::find(all.begin(), all.end(), control) - all.begin());
+    };
+    for (const Control* control : all) {
+        const Control* parent = control->parent();
+        // The chart reads its items; its other children show the same again.
+        bool ignored = false;
+        if (parent != nullptr && roleOf(*parent) == Role::Chart) {
+            const std::vector<const Control*> items = chartItems(m_form, *parent);
+            ignored = std::find(items.begin(), items.end(), control) == items.end();
+        }
+        kvCreate(idOf(control), static_cast<int>(control->kind()), idOf(parent),
+                 objectName(*control).c_str(), static_cast<int>(roleOf(*control)),
+                 ignored ? 1 : 0);
+        describeLook(idOf(control), *control);
+    }
+    for (const Control* control : all) {
+        if (const Control* label = labelOf(m_form, *control)) {
+            kvLabelFor(idOf(label), idOf(control));
+        }
+    }
+}
+
+void WebFormView::describeLook(int id, const Control& control) {
+    const Appearance& look = control.look();
+    const PixelFont font = pixelFont(look, m_host.scale());
+    m_families.push_back(cssFamilies(font.families));
+    m_pixelSizes.push_back(look.font ? font.pixelSize : 0);
+    kvLook(id, cssColor(look.foreColor), cssColor(look.backColor), cssColor(look.fillColor),
+           m_families.back().c_str(), font.bold ? 1 : 0, font.italic ? 1 : 0,
+           font.underline ? 1 : 0, font.strikeOut ? 1 : 0,
+           look.alignment == Alignment::Center ? 1 : 0);
+}
+
+void WebFormView::sync() {
+    const std::vector<Control*>& all = m_form.controls();
+    for (std::size_t id = 0; id < all.size(); ++id) {
+        syncControl(static_cast<int>(id), *all[id]);
+    }
+    kvFormSize(m_host.scale().toPixels(m_form.scaleWidth()),
+               m_host.scale().toPixels(m_form.scaleHeight()));
+}
+
+void WebFormView::syncControl(int id, const Control& control) {
+    const PixelRect rect = pixelRect(control, m_host.scale());
+    if (control.kind() == ControlKind::Label) {
+        const LabelPlace place = labelPlace(m_form, control, m_host.scale());
+        kvPlace(id, place.area.left, place.area.top, place.area.width, place.area.height,
+                control.visible() ? 1 : 0);
+        kvLabelBody(id, place.body.left, place.body.top, place.body.width, place.body.height,
+                    fittedPixelSize(id, control, place.area.width));
+    } else {
+        kvPlace(id, rect.left, rect.top, rect.width, rect.height, control.visible() ? 1 : 0);
+    }
+    kvCaption(id, control.caption().c_str()); // the page sets only what differs
+    kvName(id, control.accessibleName().c_str());
+}
+
+int WebFormView::fittedPixelSize(int id, const Control& control, int width) {
+    const int wanted = m_pixelSizes.at(static_cast<std::size_t>(id));
+    if (wanted == 0) {
+        return 0;
+    }
+    return kelvara::fittedPixelSize(wanted, width, [&](int pixelSize) {
+        return kvTextWidth(id, pixelSize, control.caption().c_str());
+    });
+}
+
+void WebFormView::pressed(int id) {
+    m_host.click(controlAt(id));
+}
+
+char32_t WebFormView::typed(int id, char32_t character) {
+    return m_host.keyTyped(controlAt(id), character);
+}
+
+const char* WebFormView::textChanged(int id, std::string_view text) {
+    TextEcho echo = m_host.textChanged(controlAt(id), text);
+    if (!echo.replace) {
+        return nullptr;
+    }
+    m_echo = std::move(echo.text);
+    return m_echo.c_str();
+}
+
+bool WebFormView::moveFocus(int fromId, bool backwards) {
+    const std::vector<Control*>& all = m_form.controls();
+    const Control* from = fromId < 0 ? nullptr : &controlAt(fromId);
+    const Control* to = nextTabStop(m_form, from, backwards);
+    if (to == nullptr) {
+        return false;
+    }
+    kvFocus(static_cast<int>(std::find(all.begin(), all.end(), to) - all.begin()),
+            selectsTextOnEntry(*to) ? 1 : 0);
+    return true;
+}
+
+void WebFormView::viewportChanged(int width, int height) {
+    // Narrower or lower than the form's smallest size, the form keeps that
+    // size and the page scrolls.
+    const PixelSize least = m_host.smallestSize();
+    m_host.granted({std::max(width, least.width), std::max(height, least.height)});
+}
+
+void WebFormView::showError(const RuntimeError& error) {
+    kvError(m_form.messageTitle().c_str(), errorText(error).c_str());
+}
+
+void WebFormView::mousePointerChanged(int pointer) {
+    kvPointer(pointer == MousePointer::Hourglass ? 1 : 0);
+}
+
+void WebFormView::announce(const std::string& text) {
+    kvAnnounce(text.c_str());
+}
+
+} // namespace kelvara

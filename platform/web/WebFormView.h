@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser front end of a Form: the page is the desktop, and the form
+// fills the browser's viewport as a maximised window fills a screen. Each
+// control is one of the browser's own elements (page.js makes and moves
+// them); this side decides what they show, from the model, and turns what
+// the page reports into what FormHost takes.
+//
+// The page calls in through the exported functions of WebEvents.cpp, each
+// with the view it was given at start.
+#pragma once
+
+#include "Form.h"
+#include "FormHost.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvara {
+
+class WebFormView final : public FormView {
+  public:
+    // `icon`: square, row-major 0xAARRGGBB pixels, the page's icon.
+    WebFormView(Form& form, std::span<const std::uint32_t> icon);
+    WebFormView(const WebFormView&) = delete;
+    WebFormView& operator=(const WebFormView&) = delete;
+
+    // Raise the load event, then lay the form out for the viewport.
+    void start();
+
+    // -- What the page reports; `id` is a control's place in creation order.
+    void pressed(int id);
+    char32_t typed(int id, char32_t character);
+    // What the box is to show instead of what it holds, or null to keep it.
+    const char* textChanged(int id, std::string_view text);
+    // Tab or Shift+Tab from the control that has the focus (-1 for none);
+    // false when no control can take it.
+    bool moveFocus(int fromId, bool backwards);
+    // The viewport's size in CSS pixels, at start and whenever it changes.
+    void viewportChanged(int width, int height);
+
+    void sync() override;
+    void showError(const RuntimeError& error) override;
+    void mousePointerChanged(int pointer) override;
+    void announce(const std::string& text) override;
+
+  private:
+    void createElements();
+    void describeLook(int id, const Control& control);
+    void syncControl(int id, const Control& control);
+    int fittedPixelSize(int id, const Control& control, int width);
+    Control& controlAt(int id) const;
+
+    Form& m_form;
+    FormHost m_host;
+    std::vector<std::string> m_families; // per control, as CSS's font-family lists them
+    std::vector<int> m_pixelSizes;       // per control, 0 for the page's face
+    std::string m_echo;
+};
+
+} // namespace kelvara
