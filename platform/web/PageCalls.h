@@ -16,6 +16,8 @@ void kvOpenPage(void* view, const char* title, const std::uint32_t* icon, int ic
 // from assistive technology, which reads the same in the chart's items.
 void kvCreate(int id, int kind, int parentId, const char* objectName, int role, int ignored);
 void kvLabelFor(int labelId, int controlId);
+// Moves a chart's item after its others, so that items read in this order.
+void kvChartItem(int id);
 void kvLook(int id, int foreColor, int backColor, int fillColor, const char* families, int bold,
             int italic, int underline, int strikeOut, int centred);
 void kvPlace(int id, int left, int top, int width, int height, int visible);

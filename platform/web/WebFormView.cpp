@@ -89,6 +89,11 @@ void WebFormView::createElements() {
         if (const Control* label = labelOf(m_form, *control)) {
             kvLabelFor(idOf(label), idOf(control));
         }
+        if (roleOf(*control) == Role::Chart) {
+            for (const Control* item : chartItems(m_form, *control)) {
+                kvChartItem(idOf(item));
+            }
+        }
     }
 }
 

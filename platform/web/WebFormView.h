@@ -29,6 +29,7 @@ class WebFormView final : public FormView {
 
     // Raise the load event, then lay the form out for the viewport.
     void start();
+    Form& form() const { return m_form; }
 
     // -- What the page reports; `id` is a control's place in creation order.
     void pressed(int id);

@@ -71,6 +71,14 @@ var KelvaraPage = {
         if (event.inputType === 'insertText' && !event.isComposing) {
           event.preventDefault();
           kv.typed(box, id, event.data || '', box.selectionStart, box.selectionEnd);
+        } else if (event.inputType === 'insertFromComposition') {
+          // WebKit's commit of a composition, or of a character no key has
+          // (an emoji), which it sends as one.
+          event.preventDefault();
+          var range = before || {start: box.selectionStart, end: box.selectionEnd};
+          if (before) box.value = before.value;
+          before = null;
+          kv.typed(box, id, event.data || '', range.start, range.end);
         } else if (event.inputType === 'deleteContentBackward' && _kvTyped(kv.view, id, 8) === 0) {
           event.preventDefault();
         }
@@ -130,7 +138,9 @@ var KelvaraPage = {
     window.addEventListener('resize', kv.reportViewport);
     // Tab walks the form's own stops, round and round, as on the desktop.
     document.addEventListener('keydown', function(event) {
-      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey ||
+      // (WebKitGTK names Shift+Tab's key "Unidentified"; its code is Tab's.)
+      var tab = event.key === 'Tab' || event.keyCode === 9;
+      if (!tab || event.altKey || event.ctrlKey || event.metaKey ||
           document.getElementById('kv-error').open) {
         return;
       }
@@ -204,6 +214,12 @@ var KelvaraPage = {
     Object.assign(label, {kvBody: old.kvBody, kvCaption: old.kvCaption, kvKind: old.kvKind});
     old.replaceWith(label);
     kv.elements[labelId] = label;
+  },
+
+  kvChartItem__deps: ['$kv'],
+  kvChartItem: function(id) {
+    var item = kv.elements[id];
+    item.parentNode.appendChild(item);
   },
 
   kvLook__deps: ['$kv'],
