@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the C++ side asks of the page: the functions of page.js, linked in
 // as Emscripten's JavaScript library. Controls go by their place in the
-// form's creation order; lengths are CSS pixels; texts UTF-8; a colour is
+// form's creation order; the form's size is in CSS pixels, the controls'
+// places and faces in the device's pixels; texts are UTF-8; a colour is
 // 0xRRGGBB, or -1 for none of its own.
 #pragma once
 
@@ -32,6 +33,8 @@ void kvPointer(int busy);
 void kvAnnounce(const char* text);
 void kvError(const char* title, const char* text);
 int kvTextWidth(int id, int pixelSize, const char* text);
+// Device pixels a CSS pixel, as the page last told it.
+double kvDeviceRatio();
 int kvViewportWidth();
 int kvViewportHeight();
 }

@@ -39,7 +39,8 @@ std::string cssFamilies(const std::vector<std::string>& families) {
 } // namespace
 
 WebFormView::WebFormView(Form& form, std::span<const std::uint32_t> icon)
-    : m_form(form), m_host(form, *this, ScreenRoom{{0, 0}, cssDotsPerInch}) {
+    : m_form(form), m_host(form, *this, ScreenRoom{{0, 0}, cssDotsPerInch}),
+      m_devicePixels(cssDotsPerInch * kvDeviceRatio()) {
     const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(icon.size()))));
     kvOpenPage(this, form.caption().c_str(), icon.data(), side,
                pixelFont(Appearance{}, m_host.scale()).pixelSize);
@@ -99,9 +100,9 @@ void WebFormView::createElements() {
 
 void WebFormView::describeLook(int id, const Control& control) {
     const Appearance& look = control.look();
-    const PixelFont font = pixelFont(look, m_host.scale());
+    const PixelFont font = pixelFont(look, m_devicePixels);
     m_families.push_back(cssFamilies(font.families));
-    m_pixelSizes.push_back(look.font ? font.pixelSize : 0);
+    m_fonts.push_back(look.font ? std::optional(look) : std::nullopt);
     kvLook(id, cssColor(look.foreColor), cssColor(look.backColor), cssColor(look.fillColor),
            m_families.back().c_str(), font.bold ? 1 : 0, font.italic ? 1 : 0,
            font.underline ? 1 : 0, font.strikeOut ? 1 : 0,
@@ -118,9 +119,9 @@ void WebFormView::sync() {
 }
 
 void WebFormView::syncControl(int id, const Control& control) {
-    const PixelRect rect = pixelRect(control, m_host.scale());
+    const PixelRect rect = pixelRect(control, m_devicePixels);
     if (control.kind() == ControlKind::Label) {
-        const LabelPlace place = labelPlace(m_form, control, m_host.scale());
+        const LabelPlace place = labelPlace(m_form, control, m_devicePixels);
         kvPlace(id, place.area.left, place.area.top, place.area.width, place.area.height,
                 control.visible() ? 1 : 0);
         kvLabelBody(id, place.body.left, place.body.top, place.body.width, place.body.height,
@@ -133,11 +134,11 @@ void WebFormView::syncControl(int id, const Control& control) {
 }
 
 int WebFormView::fittedPixelSize(int id, const Control& control, int width) {
-    const int wanted = m_pixelSizes.at(static_cast<std::size_t>(id));
-    if (wanted == 0) {
+    const std::optional<Appearance>& look = m_fonts.at(static_cast<std::size_t>(id));
+    if (!look) {
         return 0;
     }
-    return kelvara::fittedPixelSize(wanted, width, [&](int pixelSize) {
+    return kelvara::fittedPixelSize(pixelFont(*look, m_devicePixels).pixelSize, width, [&](int pixelSize) {
         return kvTextWidth(id, pixelSize, control.caption().c_str());
     });
 }
@@ -172,6 +173,13 @@ bool WebFormView::moveFocus(int fromId, bool backwards) {
 }
 
 void WebFormView::viewportChanged(int width, int height) {
+    // A zoom or another screen: controls are placed on whole device pixels,
+    // so that their edges stay sharp at any ratio.
+    const TwipScale devicePixels(cssDotsPerInch * kvDeviceRatio());
+    if (devicePixels.dotsPerInch() != m_devicePixels.dotsPerInch()) {
+        m_devicePixels = devicePixels;
+        sync();
+    }
     // Narrower or lower than the form's smallest size, the form keeps that
     // size and the page scrolls.
     const PixelSize least = m_host.smallestSize();

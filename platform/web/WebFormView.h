@@ -13,6 +13,7 @@
 #include "FormHost.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,7 +58,8 @@ class WebFormView final : public FormView {
     Form& m_form;
     FormHost m_host;
     std::vector<std::string> m_families; // per control, as CSS's font-family lists them
-    std::vector<int> m_pixelSizes;       // per control, 0 for the page's face
+    std::vector<std::optional<Appearance>> m_fonts; // per control, none for the page's face
+    TwipScale m_devicePixels; // the device's pixels, where the page's controls are placed
     std::string m_echo;
 };
 

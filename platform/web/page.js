@@ -7,6 +7,7 @@ var KelvaraPage = {
   $kv__deps: ['malloc', 'free'],
   $kv: {
     view: 0,
+    ratio: 1,     // device pixels a CSS pixel
     elements: [],
     errors: [],   // messages waiting for the one on screen to close
     canvas: null, // measures captions
@@ -117,13 +118,21 @@ var KelvaraPage = {
     },
     reportViewport: function() {
       _kvViewportChanged(kv.view, _kvViewportWidth(), _kvViewportHeight());
+      // Another screen's ratio comes without a resize.
+      matchMedia('(resolution: ' + kv.ratio + 'dppx)')
+          .addEventListener('change', kv.reportViewport, {once: true});
+    },
+    // Device pixels as CSS lengths.
+    css: function(devicePixels) {
+      return devicePixels / kv.ratio + 'px';
     }
   },
 
-  kvOpenPage__deps: ['$kv', 'kvViewportWidth', 'kvViewportHeight'],
+  kvOpenPage__deps: ['$kv', 'kvViewportWidth', 'kvViewportHeight', 'kvDeviceRatio'],
   kvOpenPage: function(view, title, icon, side, fontPixels) {
     kv.view = view;
     document.title = kv.text(title);
+    document.getElementById('kv-title').textContent = document.title;
     var canvas = kv.make('canvas', {width: side, height: side});
     var pixels = new ImageData(side, side);
     for (var i = 0; i < side * side; ++i) {
@@ -241,11 +250,11 @@ var KelvaraPage = {
   kvPlace__deps: ['$kv'],
   kvPlace: function(id, left, top, width, height, visible) {
     var element = kv.elements[id];
-    var place = [left, top, width, height].join(' ');
+    var place = [left, top, width, height, kv.ratio].join(' ');
     if (element.kvPlace !== place) {
       element.kvPlace = place;
-      Object.assign(element.style, {left: left + 'px', top: top + 'px',
-                                    width: width + 'px', height: height + 'px'});
+      Object.assign(element.style, {left: kv.css(left), top: kv.css(top),
+                                    width: kv.css(width), height: kv.css(height)});
     }
     element.hidden = !visible;
   },
@@ -253,14 +262,14 @@ var KelvaraPage = {
   kvLabelBody__deps: ['$kv'],
   kvLabelBody: function(id, left, top, width, height, pixelSize) {
     var element = kv.elements[id];
-    Object.assign(element.kvBody.style, {left: left + 'px', top: top + 'px',
-                                         width: width + 'px', height: height + 'px'});
+    Object.assign(element.kvBody.style, {left: kv.css(left), top: kv.css(top),
+                                         width: kv.css(width), height: kv.css(height)});
     // Centred captions spread over the whole area, from the body's top.
     var caption = element.kvCaption.style;
-    caption.top = top + 'px';
-    caption.left = element.style.textAlign === 'center' ? '0' : left + 'px';
+    caption.top = kv.css(top);
+    caption.left = element.style.textAlign === 'center' ? '0' : kv.css(left);
     caption.right = '0';
-    caption.fontSize = pixelSize ? pixelSize + 'px' : '';
+    caption.fontSize = pixelSize ? kv.css(pixelSize) : '';
   },
 
   kvCaption__deps: ['$kv'],
@@ -330,11 +339,21 @@ var KelvaraPage = {
     return Math.ceil(context.measureText(kv.text(pointer)).width);
   },
 
+  kvDeviceRatio__deps: ['$kv'],
+  kvDeviceRatio: function() {
+    kv.ratio = window.devicePixelRatio || 1;
+    // A pixel's border in whole device pixels, so that what it holds starts
+    // on one.
+    document.documentElement.style.setProperty('--kv-pixel',
+                                               kv.css(Math.max(1, Math.round(kv.ratio))));
+    return kv.ratio;
+  },
+
   kvViewportWidth: function() {
-    return document.documentElement.clientWidth;
+    return window.innerWidth;
   },
   kvViewportHeight: function() {
-    return document.documentElement.clientHeight;
+    return window.innerHeight;
   }
 };
 

@@ -14,6 +14,17 @@ const profile = (name) => mkdtempSync(join(process.env.KELVARA_TEST_DIR || '/tmp
 // A pause until the page has drawn what the last input caused.
 const painted = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
 
+// The device pixels that a rectangle of CSS pixels covers, whole.
+function cropped(whole, clip, ratio) {
+  const left = Math.floor(clip.x * ratio);
+  const top = Math.floor(clip.y * ratio);
+  const width = Math.min(whole.width, Math.ceil((clip.x + clip.width) * ratio)) - left;
+  const height = Math.min(whole.height, Math.ceil((clip.y + clip.height) * ratio)) - top;
+  const part = new PNG({width, height});
+  PNG.bitblt(whole, part, left, top, width, height, 0, 0);
+  return part;
+}
+
 async function viaPuppeteer(name) {
   const options = name === 'chromium'
     ? {browser: 'chrome', executablePath: '/usr/lib/chromium/chromium',
@@ -38,6 +49,9 @@ async function viaPuppeteer(name) {
       await page.evaluate(painted);
     },
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+    // A script's text run in the page as the browser's tools run it, which
+    // the page's policy does not forbid.
+    inject: (source) => page.evaluate(source),
     async click(id) {
       await page.click(`#${id}`);
       await page.evaluate(painted);
@@ -53,7 +67,10 @@ async function viaPuppeteer(name) {
       await page.evaluate(painted);
     },
     async screenshot(clip) {
-      return PNG.sync.read(Buffer.from(await page.screenshot({clip, type: 'png'})));
+      // The whole viewport as the screen shows it: a clip at a fractional
+      // device pixel would be resampled.
+      const whole = PNG.sync.read(Buffer.from(await page.screenshot({type: 'png'})));
+      return cropped(whole, clip, whole.width / (await page.evaluate(() => innerWidth)));
     },
     close: () => browser.close(),
   };
@@ -115,6 +132,7 @@ async function viaWebDriver() {
       }
     },
     evaluate: (fn, ...args) => script(fn, args),
+    inject: (source) => call('POST', `${at}/execute/sync`, {script: source, args: []}),
     async click(id) {
       const element = await call('POST', `${at}/element`, {using: 'css selector', value: `#${id}`});
       await call('POST', `${at}/element/${Object.values(element)[0]}/click`, {});
@@ -123,10 +141,7 @@ async function viaWebDriver() {
     key: (key) => keys([keyCode[key]], key === 'Backtab'),
     type: (text) => keys([...text]),
     async screenshot(clip) {
-      const whole = PNG.sync.read(Buffer.from(await call('GET', `${at}/screenshot`), 'base64'));
-      const part = new PNG({width: clip.width, height: clip.height});
-      PNG.bitblt(whole, part, clip.x, clip.y, clip.width, clip.height, 0, 0);
-      return part;
+      return cropped(PNG.sync.read(Buffer.from(await call('GET', `${at}/screenshot`), 'base64')), clip, 1);
     },
     async close() {
       await call('DELETE', at).catch(() => {});
