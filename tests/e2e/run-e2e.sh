@@ -12,6 +12,7 @@ program_path=$1
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wait.sh"
+source "$here/orca.sh"
 step() { echo "-- $*"; }
 
 if [ "${3:-}" = "" ]; then
@@ -50,22 +51,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 atspi="/usr/bin/python3 $here/atspi.py"
 trap 'kill $(jobs -p) $(pgrep -P "${orca:-0}") 2>/dev/null || true' EXIT
 window_manager openbox || fail "openbox did not start"
-# Orca with no speech device and braille on: what it would say and show goes
-# to its debug log, written line by line to a terminal and from there to a
-# file. It is started so that it looks for no other Orca and ends none.
-mkfifo "$out/orca.in"
-sleep 600 >"$out/orca.in" &
-SPEECHD_ADDRESS=unix_socket:$out/no-speech script -qfec "/usr/bin/python3 -c 'import runpy, sys
-main = runpy.run_path(\"/usr/bin/orca\", run_name=\"e2e\")[\"main\"]
-# Orca 51 spells these other_orcas and set_process_name.
-main.__globals__.update(otherOrcas=list, other_orcas=list, setProcessName=len, set_process_name=len)
-sys.argv = [\"orca\", \"--debug-file=/dev/tty\"]
-sys.exit(main())'" "$out/orca.log" <"$out/orca.in" >/dev/null 2>&1 &
-orca=$!
-said() { grep -a -c "$1" "$out/orca.log" 2>/dev/null || true; }
-said_more() { [ "$(said "$1")" -gt "${2:-0}" ]; }
-spoken() { wait_for 120 said_more "SPEECH OUTPUT: '$1" "${2:-0}"; }
-
+start_orca "$out"
 "$program_path" >"$out/kelvara.log" 2>&1 &
 program=$!
 window=$(wait_for 120 shown --name "^Kelvara 2000") || fail "the window did not appear"
@@ -76,8 +62,7 @@ $atspi tree
 step "Space on Würfeln: Orca speaks the eleven counts; Tab onto the chart brailles them"
 xdotool key --window "$window" space
 spoken "5000 Würfe. Summe 2: " || fail "Orca did not speak the result"
-grep -a "SPEECH OUTPUT: '5000 Würfe" "$out/orca.log" | tail -1 | grep -o 'Summe [0-9]*: [0-9]*' |
-    awk -F': ' '{s += $2; n++} END {exit !(n == 11 && s == 5000)}' || fail "Orca said other counts"
+spoke_counts 5000 || fail "Orca said other counts"
 xdotool key --window "$window" Tab
 wait_for 120 said_more "BRAILLE LINE:  '.*Histogramm der Augensummen. 5000 Würfe. Summe 2: .*Summe 12: [0-9]*. chart'" ||
     fail "the counts are not on the braille line: $(grep -a 'BRAILLE LINE' "$out/orca.log" | tail -1)"
