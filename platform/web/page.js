@@ -10,6 +10,7 @@ var KelvaraPage = {
     ratio: 1,     // device pixels a CSS pixel
     elements: [],
     errors: [],   // messages waiting for the one on screen to close
+    spoken: '',   // the live region's last text
     canvas: null, // measures captions
     // Roles, as FormOutline.h numbers them.
     CHART: 0, STATIC_TEXT: 1, GROUPING: 2, GRAPHIC: 3,
@@ -317,10 +318,14 @@ var KelvaraPage = {
 
   kvAnnounce__deps: ['$kv'],
   kvAnnounce: function(pointer) {
-    // A new node each time, so that a sentence is spoken even when it repeats.
+    // A new node each time; and a screen reader that takes a text like the
+    // last for an echo of it (Orca does) gets it with a no-break space at
+    // its end every other time, which it speaks as nothing.
     var live = document.getElementById('kv-live');
     var sentence = document.createElement('p');
-    sentence.textContent = kv.text(pointer);
+    var text = kv.text(pointer);
+    kv.spoken = kv.spoken === text ? text + '\u00a0' : text;
+    sentence.textContent = kv.spoken;
     live.replaceChildren(sentence);
   },
 

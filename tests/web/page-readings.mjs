@@ -18,7 +18,8 @@ export function watchPage() {
   };
   new MutationObserver((changes) => {
     for (const change of changes) {
-      for (const node of change.addedNodes) window.kvTold.announced.push(node.textContent);
+      // As a screen reader speaks it: without the space at its end.
+      for (const node of change.addedNodes) window.kvTold.announced.push(node.textContent.trimEnd());
     }
   }).observe(document.getElementById('kv-live'), {childList: true});
   window.kvWriteForSuite = (property, name, value) =>
