@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
 
-.PHONY: run all test bench deb windows clean
+.PHONY: run all test bench deb windows web clean
 
 # Only the program: no tests, no benchmarks, nothing but what it needs.
 run:
@@ -19,11 +19,13 @@ all:
 	@$(CONFIGURE) -DKELVARA_TESTS=ON -DKELVARA_BENCHMARKS=ON
 	@cmake --build $(BUILD) -j$(JOBS)
 
-# The suite, then the Windows programs and their tests, under Wine, then the
-# table of the front-end suite: each scenario on each front end.
+# The suite, then the Windows programs and their tests, under Wine, and the
+# browser's page and its tests in three browsers, then the table of the
+# front-end suite: each scenario on each front end.
 test: all
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 	@scripts/test-windows.sh $(BUILD)
+	@scripts/test-web.sh $(BUILD)
 	@scripts/frontend-table.sh $(BUILD)/frontend-results
 
 bench: all
@@ -40,6 +42,12 @@ deb:
 windows:
 	@scripts/install-deps.sh windows
 	@scripts/build-windows.sh $(BUILD)
+
+# Kelvara in the browser: build/web/kelvara.html, one file with everything
+# inside it, built with Emscripten.
+web:
+	@scripts/install-deps.sh web
+	@scripts/build-web.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -4,7 +4,9 @@
 #   install-deps.sh run    building and running the program
 #   install-deps.sh deb    that, and building the Debian package (its tests included)
 #   install-deps.sh windows what cross-building the Windows programs needs
-#   install-deps.sh test   all that, and everything the suite and benchmarks use
+#   install-deps.sh web    what building the browser's page needs
+#   install-deps.sh test   all that, and everything the suite and benchmarks use,
+#                          the browser tests' npm packages (tests/web) among them
 #   install-deps.sh release what scripts/in-release.sh needs to make a chroot of a release
 #   install-deps.sh --list COMMAND   only prints that command's packages, a line each
 # Does nothing when all are present; as a non-root user it prints the one
@@ -33,10 +35,16 @@ windows=(
     g++-mingw-w64-i686-posix           #   GoogleTest's std::mutex
     wixl                               # the installer package
 )
+web=(
+    cmake make libpcg-cpp-dev          # the build, and the random generator's headers
+    emscripten                         # C++ to WebAssembly, and the page around it
+)
 if [ "${1:-run}" = release ]; then
     packages=(mmdebstrap iproute2 git)
 elif [ "${1:-run}" = windows ]; then
     packages=("${windows[@]}")
+elif [ "${1:-run}" = web ]; then
+    packages=("${web[@]}")
 elif [ "${1:-run}" != run ]; then
     packages+=(
         libgtest-dev                   # the tests
@@ -65,7 +73,12 @@ if [ "${1:-run}" = test ]; then
         googletest                     # GoogleTest's source, built for Windows alongside
         wine64 fonts-wine              # the Windows build's tests run there, in its own fonts
         msitools                       # the installer package, read back
+        "${web[@]}"                    # the browser's page
+        chromium firefox-esr           # the browsers it is tested in: Chromium, Firefox,
+        webkit2gtk-driver              #   and WebKitGTK's MiniBrowser through its WebDriver
     )
+    # npm, where the machine's node did not bring its own.
+    command -v npm >/dev/null || packages+=(npm)
 fi
 
 if $list; then
@@ -80,16 +93,22 @@ for package in "${packages[@]}"; do
     fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Run:  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages. Run:  sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
+# The browser tests' packages, as their lock file pins them, into the
+# project's tests/web/node_modules; again only when the lock file changed.
+if [ "${1:-run}" = test ]; then
+    web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)
+    if [ ! "$web_tests/node_modules/.package-lock.json" -nt "$web_tests/package-lock.json" ]; then
+        (cd "$web_tests" && npm ci --no-audit --no-fund --cache "${TMPDIR:-/tmp}/kelvara-npm-cache")
+    fi
 fi
-
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
