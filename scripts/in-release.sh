@@ -42,6 +42,10 @@ root=$(mktemp -d "${TMPDIR:-/var/tmp}/kelvara-$release.XXXXXX")
 trap 'rm -rf --one-file-system "$root"' EXIT
 tar -xf "$tarball" -C "$root"
 git clone -q "$top" "$root/src/kelvara"
+# The browser tests' npm packages, which a chroot without a network cannot
+# fetch: the ones this checkout installed from the same lock file.
+"$top/scripts/install-deps.sh" test >/dev/null
+cp -r "$top/tests/web/node_modules" "$root/src/kelvara/tests/web/"
 
 say "$*"
 set +e

@@ -108,7 +108,8 @@ fi
 # project's tests/web/node_modules; again only when the lock file changed.
 if [ "${1:-run}" = test ]; then
     web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)
-    if [ ! "$web_tests/node_modules/.package-lock.json" -nt "$web_tests/package-lock.json" ]; then
-        (cd "$web_tests" && npm ci --no-audit --no-fund --cache "${TMPDIR:-/tmp}/kelvara-npm-cache")
+    if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock"; then
+        (cd "$web_tests" && npm ci --no-audit --no-fund --cache "${TMPDIR:-/tmp}/kelvara-npm-cache" &&
+            cp package-lock.json node_modules/.installed-lock)
     fi
 fi
