@@ -101,10 +101,9 @@ void WebFormView::createElements() {
 void WebFormView::describeLook(int id, const Control& control) {
     const Appearance& look = control.look();
     const PixelFont font = pixelFont(look, m_devicePixels);
-    m_families.push_back(cssFamilies(font.families));
-    m_fonts.push_back(look.font ? std::optional(look) : std::nullopt);
+    m_faces.push_back({look.font ? std::optional(look) : std::nullopt, cssFamilies(font.families)});
     kvLook(id, cssColor(look.foreColor), cssColor(look.backColor), cssColor(look.fillColor),
-           m_families.back().c_str(), font.bold ? 1 : 0, font.italic ? 1 : 0,
+           m_faces.back().families.c_str(), font.bold ? 1 : 0, font.italic ? 1 : 0,
            font.underline ? 1 : 0, font.strikeOut ? 1 : 0,
            look.alignment == Alignment::Center ? 1 : 0);
 }
@@ -134,13 +133,19 @@ void WebFormView::syncControl(int id, const Control& control) {
 }
 
 int WebFormView::fittedPixelSize(int id, const Control& control, int width) {
-    const std::optional<Appearance>& look = m_fonts.at(static_cast<std::size_t>(id));
-    if (!look) {
+    Face& face = m_faces.at(static_cast<std::size_t>(id));
+    if (!face.look) {
         return 0;
     }
-    return kelvara::fittedPixelSize(pixelFont(*look, m_devicePixels).pixelSize, width, [&](int pixelSize) {
-        return kvTextWidth(id, pixelSize, control.caption().c_str());
-    });
+    if (face.fittedWidth != width || face.fittedCaption != control.caption()) {
+        face.fittedSize = kelvara::fittedPixelSize(
+            pixelFont(*face.look, m_devicePixels).pixelSize, width, [&](int pixelSize) {
+                return kvTextWidth(id, pixelSize, control.caption().c_str());
+            });
+        face.fittedWidth = width;
+        face.fittedCaption = control.caption();
+    }
+    return face.fittedSize;
 }
 
 void WebFormView::pressed(int id) {
@@ -178,6 +183,9 @@ void WebFormView::viewportChanged(int width, int height) {
     const TwipScale devicePixels(cssDotsPerInch * kvDeviceRatio());
     if (devicePixels.dotsPerInch() != m_devicePixels.dotsPerInch()) {
         m_devicePixels = devicePixels;
+        for (Face& face : m_faces) {
+            face.fittedWidth = -1; // fitted in the old pixels
+        }
         sync();
     }
     // Narrower or lower than the form's smallest size, the form keeps that

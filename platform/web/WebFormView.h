@@ -57,8 +57,16 @@ class WebFormView final : public FormView {
 
     Form& m_form;
     FormHost m_host;
-    std::vector<std::string> m_families; // per control, as CSS's font-family lists them
-    std::vector<std::optional<Appearance>> m_fonts; // per control, none for the page's face
+    // What a control's caption is drawn in, and the size it last fitted in:
+    // measuring text is the dearest part of a sync.
+    struct Face {
+        std::optional<Appearance> look; // none: the page's face
+        std::string families;           // as CSS's font-family lists them
+        std::string fittedCaption;
+        int fittedWidth = -1;
+        int fittedSize = 0;
+    };
+    std::vector<Face> m_faces; // per control
     TwipScale m_devicePixels; // the device's pixels, where the page's controls are placed
     std::string m_echo;
 };

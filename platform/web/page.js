@@ -263,6 +263,9 @@ var KelvaraPage = {
   kvLabelBody__deps: ['$kv'],
   kvLabelBody: function(id, left, top, width, height, pixelSize) {
     var element = kv.elements[id];
+    var body = [left, top, width, height, pixelSize, kv.ratio].join(' ');
+    if (element.kvBodyPlace === body) return;
+    element.kvBodyPlace = body;
     Object.assign(element.kvBody.style, {left: kv.css(left), top: kv.css(top),
                                          width: kv.css(width), height: kv.css(height)});
     // Centred captions spread over the whole area, from the body's top.
@@ -313,7 +316,9 @@ var KelvaraPage = {
   },
 
   kvPointer: function(busy) {
-    document.documentElement.classList.toggle('kv-busy', !!busy);
+    // A pane over the page that shows it: one element to restyle, where a
+    // rule for every element would restyle them all, twice a series.
+    document.getElementById('kv-busy').hidden = !busy;
   },
 
   kvAnnounce__deps: ['$kv'],

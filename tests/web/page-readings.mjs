@@ -59,7 +59,8 @@ export function readInPage(what, name) {
     label: () => element.labels && element.labels.length ? element.labels[0].id : 'none',
     selected: () => element.value.slice(element.selectionStart, element.selectionEnd),
     focus: () => document.activeElement ? document.activeElement.id : '',
-    pointer: () => getComputedStyle(document.documentElement).cursor === 'progress' ? 'busy' : 'arrow',
+    pointer: () => getComputedStyle(document.elementFromPoint(innerWidth / 2, innerHeight / 2)).cursor ===
+      'progress' ? 'busy' : 'arrow',
     inner: () => `${Math.round(form.width)} ${Math.round(form.height)}`,
     outer: () => ({notApplicable: 'a page has no window of its own: the form fills the viewport'}),
   };
