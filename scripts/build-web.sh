@@ -3,7 +3,7 @@
 # Kelvara for the browser, built with Debian's Emscripten on the web front end:
 #   build-web.sh BUILD [TARGET...]
 # builds BUILD/web/kelvara.html, one page with everything inside it. TARGETs
-# (the tests' programs and pages) are built as well.
+# (the tests' and benchmarks' programs and pages) are built as well.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd -P)
 mkdir -p "${1:-build}/web"
@@ -14,7 +14,7 @@ shift || true
 export NODE_PATH=/usr/share/nodejs
 tests=$([ $# -gt 0 ] && echo ON || echo OFF)
 emcmake cmake -S "$top" -B "$out/tree" -DCMAKE_BUILD_TYPE=MinSizeRel -DKELVARA_FRONTEND=web \
-    -DKELVARA_TESTS="$tests" -DKELVARA_BENCHMARKS=OFF >/dev/null
+    -DKELVARA_TESTS="$tests" -DKELVARA_BENCHMARKS="$tests" >/dev/null
 cmake --build "$out/tree" -j"$(nproc)" --target kelvara "$@"
 cp "$out/tree/kelvara.html" "$out/kelvara.html"
 echo "built $out/kelvara.html ($(stat -c %s "$out/kelvara.html") bytes)"

@@ -14,6 +14,9 @@
 #      bare loop: exact counts that repeat from run to run
 #   6. what the hardening costs a roll: the handler built without the
 #      protections (in BUILD-plain), in instructions and in time
+#   7. the browser's page in Chromium: its size, its start against a page
+#      with one button, and a click against the same series headless in
+#      WebAssembly (bench/web/bench-page.mjs)
 set -euo pipefail
 build=${1:-build}
 reps=${REPS:-5}
@@ -119,3 +122,8 @@ for _ in $(seq 9); do echo "$(longest "$build") $(longest "$plain")"; done >"$pl
 with=$(cut -d' ' -f1 "$plain/times.txt" | sort -n | head -1)
 without=$(cut -d' ' -f2 "$plain/times.txt" | sort -n | head -1)
 echo "hardening, ns per roll of the longest series (fastest of 9 runs): ${with} with, ${without} without, ratio $(awk "BEGIN {printf \"%.2f\", $with / $without}")"
+
+top=$(cd "$(dirname "$0")/.." && pwd -P)
+"$top/scripts/build-web.sh" "$build" headless_series >/dev/null
+bash "$top/tests/web/run-browser.sh" "$build/web/bench" node "$top/bench/web/bench-page.mjs" \
+    "$build/web/kelvara.html" "$build/web/tree/bench/headless_series.js" "$((reps * 3))" 2>/dev/null
