@@ -77,8 +77,16 @@ if [ "${1:-run}" = test ]; then
         chromium firefox-esr           # the browsers it is tested in: Chromium, Firefox,
         webkit2gtk-driver              #   and WebKitGTK's MiniBrowser through its WebDriver
     )
-    # npm, where the machine's node did not bring its own.
-    command -v npm >/dev/null || packages+=(npm)
+fi
+# The browser tests' npm packages are installed, as their lock file pins
+# them, into tests/web/node_modules, and again only when the lock file
+# changed; npm comes from Debian where the machine's node brought none.
+web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)
+npm_needed=false
+if [ "${1:-run}" = test ] &&
+    ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock"; then
+    npm_needed=true
+    $list || command -v npm >/dev/null || packages+=(npm)
 fi
 
 if $list; then
@@ -104,12 +112,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The browser tests' packages, as their lock file pins them, into the
-# project's tests/web/node_modules; again only when the lock file changed.
-if [ "${1:-run}" = test ]; then
-    web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)
-    if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock"; then
-        (cd "$web_tests" && npm ci --no-audit --no-fund --cache "${TMPDIR:-/tmp}/kelvara-npm-cache" &&
-            cp package-lock.json node_modules/.installed-lock)
-    fi
+if $npm_needed; then
+    (cd "$web_tests" && npm ci --no-audit --no-fund --cache "${TMPDIR:-/tmp}/kelvara-npm-cache" &&
+        cp package-lock.json node_modules/.installed-lock)
 fi
