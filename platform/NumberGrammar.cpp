@@ -4,8 +4,8 @@
 
 #include "RuntimeError.h"
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>

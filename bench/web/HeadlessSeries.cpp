@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
         form.click("cmdCancel");
         const auto start = std::chrono::steady_clock::now();
         form.click("cmdOptions");
-        times.push_back(std::chrono::duration<double, std::micro>(
-                            std::chrono::steady_clock::now() - start)
-                            .count());
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::nth_element(times.begin(), times.begin() + repetitions / 2, times.end());
     std::printf("%.0f\n", times[static_cast<std::size_t>(repetitions / 2)]);

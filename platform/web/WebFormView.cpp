@@ -82,8 +82,7 @@ void WebFormView::createElements() {
             ignored = std::find(items.begin(), items.end(), control) == items.end();
         }
         kvCreate(idOf(control), static_cast<int>(control->kind()), idOf(parent),
-                 objectName(*control).c_str(), static_cast<int>(roleOf(*control)),
-                 ignored ? 1 : 0);
+                 objectName(*control).c_str(), static_cast<int>(roleOf(*control)), ignored ? 1 : 0);
         describeLook(idOf(control), *control);
     }
     for (const Control* control : all) {
@@ -139,9 +138,8 @@ int WebFormView::fittedPixelSize(int id, const Control& control, int width) {
     }
     if (face.fittedWidth != width || face.fittedCaption != control.caption()) {
         face.fittedSize = kelvara::fittedPixelSize(
-            pixelFont(*face.look, m_devicePixels).pixelSize, width, [&](int pixelSize) {
-                return kvTextWidth(id, pixelSize, control.caption().c_str());
-            });
+            pixelFont(*face.look, m_devicePixels).pixelSize, width,
+            [&](int pixelSize) { return kvTextWidth(id, pixelSize, control.caption().c_str()); });
         face.fittedWidth = width;
         face.fittedCaption = control.caption();
     }

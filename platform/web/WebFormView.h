@@ -67,7 +67,7 @@ class WebFormView final : public FormView {
         int fittedSize = 0;
     };
     std::vector<Face> m_faces; // per control
-    TwipScale m_devicePixels; // the device's pixels, where the page's controls are placed
+    TwipScale m_devicePixels;  // the device's pixels, where the page's controls are placed
     std::string m_echo;
 };
 
