@@ -148,12 +148,15 @@ var KelvaraPage = {
     window.addEventListener('resize', kv.reportViewport);
     // Tab walks the form's own stops, round and round, as on the desktop.
     document.addEventListener('keydown', function(event) {
-      // (WebKitGTK names Shift+Tab's key "Unidentified"; its code is Tab's.)
-      var tab = event.key === 'Tab' || event.keyCode === 9;
-      if (!tab || event.altKey || event.ctrlKey || event.metaKey ||
-          document.getElementById('kv-error').open) {
+      if (document.getElementById('kv-error').open) return; // the message's own keys
+      // Enter presses no button of the form, as on the desktop; Space does.
+      if (event.key === 'Enter' && event.target.tagName === 'BUTTON') {
+        event.preventDefault();
         return;
       }
+      // (WebKitGTK names Shift+Tab's key "Unidentified"; its code is Tab's.)
+      var tab = event.key === 'Tab' || event.keyCode === 9;
+      if (!tab || event.altKey || event.ctrlKey || event.metaKey) return;
       if (_kvMoveFocus(kv.view, kv.idOf(document.activeElement), event.shiftKey ? 1 : 0)) {
         event.preventDefault();
       }
