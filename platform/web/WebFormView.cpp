@@ -136,10 +136,14 @@ int WebFormView::fittedPixelSize(int id, const Control& control, int width) {
     if (!face.look) {
         return 0;
     }
+    const int wanted = pixelFont(*face.look, m_devicePixels).pixelSize;
+    if (!control.visible()) {
+        return face.fittedWidth >= 0 ? face.fittedSize : wanted; // measured once it shows
+    }
     if (face.fittedWidth != width || face.fittedCaption != control.caption()) {
-        face.fittedSize = kelvara::fittedPixelSize(
-            pixelFont(*face.look, m_devicePixels).pixelSize, width,
-            [&](int pixelSize) { return kvTextWidth(id, pixelSize, control.caption().c_str()); });
+        face.fittedSize = kelvara::fittedPixelSize(wanted, width, [&](int pixelSize) {
+            return kvTextWidth(id, pixelSize, control.caption().c_str());
+        });
         face.fittedWidth = width;
         face.fittedCaption = control.caption();
     }

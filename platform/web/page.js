@@ -9,6 +9,7 @@ var KelvaraPage = {
     view: 0,
     ratio: 1,     // device pixels a CSS pixel
     elements: [],
+    viewport: [0, 0], // the viewport's size in CSS pixels, as last reported
     errors: [],   // messages waiting for the one on screen to close
     spoken: '',   // the live region's last text
     canvas: null, // measures captions
@@ -118,6 +119,7 @@ var KelvaraPage = {
       document.getElementById('kv-error-ok').focus();
     },
     reportViewport: function() {
+      kv.viewport = [window.innerWidth, window.innerHeight];
       _kvViewportChanged(kv.view, _kvViewportWidth(), _kvViewportHeight());
       // Another screen's ratio comes without a resize.
       matchMedia('(resolution: ' + kv.ratio + 'dppx)')
@@ -134,14 +136,19 @@ var KelvaraPage = {
     kv.view = view;
     document.title = kv.text(title);
     document.getElementById('kv-title').textContent = document.title;
-    var canvas = kv.make('canvas', {width: side, height: side});
-    var pixels = new ImageData(side, side);
-    for (var i = 0; i < side * side; ++i) {
-      var argb = HEAPU32[(icon >> 2) + i];
-      pixels.data.set([(argb >>> 16) & 255, (argb >>> 8) & 255, argb & 255, argb >>> 24], i * 4);
-    }
-    canvas.getContext('2d').putImageData(pixels, 0, 0);
-    document.getElementById('kv-icon').href = canvas.toDataURL('image/png');
+    // Read now, while nothing is laid out yet: later it would cost a layout.
+    kv.viewport = [window.innerWidth, window.innerHeight];
+    // The icon once the form is drawn: it is no part of what a pupil waits for.
+    requestAnimationFrame(function() { setTimeout(function() {
+      var canvas = kv.make('canvas', {width: side, height: side});
+      var pixels = new ImageData(side, side);
+      for (var i = 0; i < side * side; ++i) {
+        var argb = HEAPU32[(icon >> 2) + i];
+        pixels.data.set([(argb >>> 16) & 255, (argb >>> 8) & 255, argb & 255, argb >>> 24], i * 4);
+      }
+      canvas.getContext('2d').putImageData(pixels, 0, 0);
+      document.getElementById('kv-icon').href = canvas.toDataURL('image/png');
+    }); });
     kv.canvas = kv.make('canvas', {});
     var form = document.getElementById('kv-form');
     form.style.font = fontPixels + 'px system-ui, sans-serif';
@@ -362,11 +369,13 @@ var KelvaraPage = {
     return kv.ratio;
   },
 
+  kvViewportWidth__deps: ['$kv'],
   kvViewportWidth: function() {
-    return window.innerWidth;
+    return kv.viewport[0];
   },
+  kvViewportHeight__deps: ['$kv'],
   kvViewportHeight: function() {
-    return window.innerHeight;
+    return kv.viewport[1];
   }
 };
 
