@@ -100,9 +100,10 @@ void WebFormView::createElements() {
 void WebFormView::describeLook(int id, const Control& control) {
     const Appearance& look = control.look();
     const PixelFont font = pixelFont(look, m_devicePixels);
-    m_faces.push_back({look.font ? std::optional(look) : std::nullopt, cssFamilies(font.families)});
+    m_elements.push_back(
+        {look.font ? std::optional(look) : std::nullopt, cssFamilies(font.families)});
     kvLook(id, cssColor(look.foreColor), cssColor(look.backColor), cssColor(look.fillColor),
-           m_faces.back().families.c_str(), font.bold ? 1 : 0, font.italic ? 1 : 0,
+           m_elements.back().families.c_str(), font.bold ? 1 : 0, font.italic ? 1 : 0,
            font.underline ? 1 : 0, font.strikeOut ? 1 : 0,
            look.alignment == Alignment::Center ? 1 : 0);
 }
@@ -127,12 +128,19 @@ void WebFormView::syncControl(int id, const Control& control) {
     } else {
         kvPlace(id, rect.left, rect.top, rect.width, rect.height, control.visible() ? 1 : 0);
     }
-    kvCaption(id, control.caption().c_str()); // the page sets only what differs
-    kvName(id, control.accessibleName().c_str());
+    Element& element = m_elements.at(static_cast<std::size_t>(id));
+    if (element.caption != control.caption()) {
+        element.caption = control.caption();
+        kvCaption(id, element.caption->c_str());
+    }
+    if (element.name != control.accessibleName()) {
+        element.name = control.accessibleName();
+        kvName(id, element.name->c_str());
+    }
 }
 
 int WebFormView::fittedPixelSize(int id, const Control& control, int width) {
-    Face& face = m_faces.at(static_cast<std::size_t>(id));
+    Element& face = m_elements.at(static_cast<std::size_t>(id));
     if (!face.look) {
         return 0;
     }
@@ -185,7 +193,7 @@ void WebFormView::viewportChanged(int width, int height) {
     const TwipScale devicePixels(cssDotsPerInch * kvDeviceRatio());
     if (devicePixels.dotsPerInch() != m_devicePixels.dotsPerInch()) {
         m_devicePixels = devicePixels;
-        for (Face& face : m_faces) {
+        for (Element& face : m_elements) {
             face.fittedWidth = -1; // fitted in the old pixels
         }
         sync();

@@ -57,17 +57,20 @@ class WebFormView final : public FormView {
 
     Form& m_form;
     FormHost m_host;
-    // What a control's caption is drawn in, and the size it last fitted in:
-    // measuring text is the dearest part of a sync.
-    struct Face {
+    // What a control's element was last given, and the face its caption is
+    // drawn in with the size it last fitted: a sync hands the page only what
+    // changed, and measuring text is the dearest part of it.
+    struct Element {
         std::optional<Appearance> look; // none: the page's face
         std::string families;           // as CSS's font-family lists them
         std::string fittedCaption;
         int fittedWidth = -1;
         int fittedSize = 0;
+        std::optional<std::string> caption;
+        std::optional<std::string> name;
     };
-    std::vector<Face> m_faces; // per control
-    TwipScale m_devicePixels;  // the device's pixels, where the page's controls are placed
+    std::vector<Element> m_elements; // per control
+    TwipScale m_devicePixels;        // the device's pixels, where the page's controls are placed
     std::string m_echo;
 };
 

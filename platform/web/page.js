@@ -15,13 +15,17 @@ var KelvaraPage = {
     canvas: null, // measures captions
     // Roles, as FormOutline.h numbers them.
     CHART: 0, STATIC_TEXT: 1, GROUPING: 2, GRAPHIC: 3,
+    decoder: null, // made at first use: a library's objects hold only data
+    encoder: null,
     text: function(pointer) {
       var end = HEAPU8.indexOf(0, pointer);
-      return new TextDecoder().decode(HEAPU8.subarray(pointer, end));
+      kv.decoder = kv.decoder || new TextDecoder();
+      return kv.decoder.decode(HEAPU8.subarray(pointer, end));
     },
     // Calls `use` with the text in the module's memory: its pointer and length.
     withText: function(text, use) {
-      var bytes = new TextEncoder().encode(text);
+      kv.encoder = kv.encoder || new TextEncoder();
+      var bytes = kv.encoder.encode(text);
       var pointer = _malloc(bytes.length + 1);
       HEAPU8.set(bytes, pointer);
       HEAPU8[pointer + bytes.length] = 0;
