@@ -2,6 +2,8 @@
 // Painting picture boxes, frames, labels and shapes from the model.
 #include "ControlPainter.h"
 
+#include "Handles.h"
+
 #include "PixelLayout.h"
 #include "Utf16.h"
 
@@ -17,9 +19,8 @@ COLORREF toColorRef(const Rgb& rgb) {
 }
 
 void fill(HDC dc, const RECT& rect, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
+    const UniqueBrush brush(CreateSolidBrush(colour));
+    FillRect(dc, &rect, brush.get());
 }
 
 RECT toRect(const PixelRect& r) {
@@ -50,7 +51,7 @@ void paintPictureBox(HDC dc, const RECT& client, const Control& box, bool focuse
 void paintFrame(HDC dc, const RECT& client, const Control& frame, HFONT font) {
     fill(dc, client, behind(frame));
     const std::wstring caption = toUtf16(frame.caption());
-    HGDIOBJ old = SelectObject(dc, font);
+    const Selected selected(dc, font);
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
     RECT edge = client;
@@ -67,16 +68,14 @@ void paintFrame(HDC dc, const RECT& client, const Control& frame, HFONT font) {
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &band,
                   DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     }
-    SelectObject(dc, old);
 }
 
 void paintShape(HDC dc, const RECT& client, const Control& shape) {
     const Appearance& look = shape.look();
     fill(dc, client, look.fillColor ? toColorRef(*look.fillColor) : behind(shape));
     if (look.borderColor) {
-        HBRUSH brush = CreateSolidBrush(toColorRef(*look.borderColor));
-        FrameRect(dc, &client, brush);
-        DeleteObject(brush);
+        const UniqueBrush brush(CreateSolidBrush(toColorRef(*look.borderColor)));
+        FrameRect(dc, &client, brush.get());
     }
 }
 
@@ -93,16 +92,14 @@ void paintLabel(HDC dc, const RECT& client, const Control& label, const PaintCon
     const int wanted =
         context.scale.pointsToPixels(look.font ? look.font->points : defaultFontPoints);
     const int fitted = fittedPixelSize(wanted, client.right - client.left, [&](int pixelSize) {
-        HFONT trial = createControlFont(look, context.scale, pixelSize);
-        HGDIOBJ old = SelectObject(dc, trial);
+        const UniqueFont trial = createControlFont(look, context.scale, pixelSize);
+        const Selected selected(dc, trial.get());
         SIZE size{};
         GetTextExtentPoint32W(dc, caption.c_str(), length, &size);
-        SelectObject(dc, old);
-        DeleteObject(trial);
         return static_cast<int>(size.cx);
     });
-    HFONT font = createControlFont(look, context.scale, fitted);
-    HGDIOBJ old = SelectObject(dc, font);
+    const UniqueFont font = createControlFont(look, context.scale, fitted);
+    const Selected selected(dc, font.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, look.foreColor ? toColorRef(*look.foreColor) : GetSysColor(COLOR_BTNTEXT));
     RECT text = body;
@@ -113,18 +110,17 @@ void paintLabel(HDC dc, const RECT& client, const Control& label, const PaintCon
         format |= DT_CENTER;
     }
     DrawTextW(dc, caption.c_str(), length, &text, format);
-    SelectObject(dc, old);
-    DeleteObject(font);
 }
 
 // Whether the face Windows chose for a font is an outline face, of the
 // weight asked for (bold ones included, which it makes from an outline).
 bool drawnAsAsked(HFONT font, bool bold) {
     HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
     TEXTMETRICW chosen{};
-    GetTextMetricsW(dc, &chosen);
-    SelectObject(dc, old);
+    {
+        const Selected selected(dc, font);
+        GetTextMetricsW(dc, &chosen);
+    }
     ReleaseDC(nullptr, dc);
     const bool outline = (chosen.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0;
     return outline && (!bold || chosen.tmWeight >= FW_BOLD);
@@ -132,7 +128,7 @@ bool drawnAsAsked(HFONT font, bool bold) {
 
 } // namespace
 
-HFONT createControlFont(const Appearance& look, const TwipScale& scale, int pixelSize) {
+UniqueFont createControlFont(const Appearance& look, const TwipScale& scale, int pixelSize) {
     const auto dpi = static_cast<UINT>(scale.dotsPerInch());
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -142,7 +138,7 @@ HFONT createControlFont(const Appearance& look, const TwipScale& scale, int pixe
     face.lfHeight = -(pixelSize > 0 ? pixelSize : font.pixelSize);
     face.lfWidth = 0;
     if (font.families.empty()) {
-        return CreateFontIndirectW(&face);
+        return UniqueFont(CreateFontIndirectW(&face));
     }
     face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     face.lfItalic = font.italic ? TRUE : FALSE;
@@ -158,11 +154,10 @@ HFONT createControlFont(const Appearance& look, const TwipScale& scale, int pixe
             font.families[i] == "sans-serif" ? std::wstring() : toUtf16(font.families[i]);
         std::fill(std::begin(face.lfFaceName), std::end(face.lfFaceName), L'\0');
         family.copy(face.lfFaceName, std::min(std::size(face.lfFaceName) - 1, family.size()));
-        HFONT candidate = CreateFontIndirectW(&face);
-        if (i + 1 == font.families.size() || drawnAsAsked(candidate, font.bold)) {
+        UniqueFont candidate(CreateFontIndirectW(&face));
+        if (i + 1 == font.families.size() || drawnAsAsked(candidate.get(), font.bold)) {
             return candidate;
         }
-        DeleteObject(candidate);
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "Control.h"
 #include "Form.h"
+#include "Handles.h"
 #include "TwipScale.h"
 
 #include <windows.h>
@@ -14,8 +15,8 @@ namespace kelvara {
 
 // The face a control's text is drawn in: the look's font, or the system's
 // message face at the size the window's controls were made for. A pixel
-// size of 0 is the font's own size at the scale's DPI. The caller deletes it.
-HFONT createControlFont(const Appearance& look, const TwipScale& scale, int pixelSize = 0);
+// size of 0 is the font's own size at the scale's DPI.
+UniqueFont createControlFont(const Appearance& look, const TwipScale& scale, int pixelSize = 0);
 
 struct PaintContext {
     const Form& form;

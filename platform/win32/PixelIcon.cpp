@@ -9,7 +9,7 @@
 
 namespace kelvara {
 
-HICON iconFromPixels(std::span<const std::uint32_t> argb) {
+UniqueIcon iconFromPixels(std::span<const std::uint32_t> argb) {
     const auto size = static_cast<int>(std::lround(std::sqrt(static_cast<double>(argb.size()))));
     BITMAPV5HEADER header{};
     header.bV5Size = sizeof header;
@@ -24,8 +24,8 @@ HICON iconFromPixels(std::span<const std::uint32_t> argb) {
     header.bV5AlphaMask = 0xFF000000;
     void* bits = nullptr;
     HDC screen = GetDC(nullptr);
-    HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header),
-                                      DIB_RGB_COLORS, &bits, nullptr, 0);
+    const UniqueBitmap colour(CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header),
+                                               DIB_RGB_COLORS, &bits, nullptr, 0));
     ReleaseDC(nullptr, screen);
     if (colour == nullptr) {
         return nullptr;
@@ -33,12 +33,9 @@ HICON iconFromPixels(std::span<const std::uint32_t> argb) {
     std::memcpy(bits, argb.data(), argb.size_bytes());
     // The mask is ignored where there is alpha, but must be there: all drawn.
     const std::vector<std::uint8_t> mask(static_cast<std::size_t>((size + 15) / 16 * 2 * size), 0);
-    HBITMAP monochrome = CreateBitmap(size, size, 1, 1, mask.data());
-    ICONINFO info{TRUE, 0, 0, monochrome, colour};
-    HICON icon = CreateIconIndirect(&info);
-    DeleteObject(monochrome);
-    DeleteObject(colour);
-    return icon;
+    const UniqueBitmap monochrome(CreateBitmap(size, size, 1, 1, mask.data()));
+    ICONINFO info{TRUE, 0, 0, monochrome.get(), colour.get()};
+    return UniqueIcon(CreateIconIndirect(&info)); // a copy of both bitmaps
 }
 
 } // namespace kelvara

@@ -2,6 +2,8 @@
 // A window icon from pixels drawn in code.
 #pragma once
 
+#include "Handles.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -9,7 +11,7 @@
 
 namespace kelvara {
 
-// A square icon from its row-major 0xAARRGGBB pixels; the caller destroys it.
-HICON iconFromPixels(std::span<const std::uint32_t> argb);
+// A square icon from its row-major 0xAARRGGBB pixels.
+UniqueIcon iconFromPixels(std::span<const std::uint32_t> argb);
 
 } // namespace kelvara

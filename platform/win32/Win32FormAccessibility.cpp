@@ -93,9 +93,9 @@ void Win32FormView::announce(const std::string& text) {
     // An alert that MSAA clients (and through them any screen reader) see,
     // its child named with the sentence; and where the system has them, a
     // notification of UI Automation at the control with the focus.
-    NotifyWinEvent(EVENT_SYSTEM_ALERT, m_window, OBJID_ALERT, static_cast<LONG>(slot + 1));
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, m_window.get(), OBJID_ALERT, static_cast<LONG>(slot + 1));
     HWND focus = GetFocus();
-    notifyThroughAutomation(focus != nullptr ? focus : m_window, m_announcements[slot],
+    notifyThroughAutomation(focus != nullptr ? focus : m_window.get(), m_announcements[slot],
                             toUtf16(m_form.announcementId()));
 }
 

@@ -16,7 +16,7 @@ LRESULT CALLBACK Win32FormView::formProc(HWND window, UINT message, WPARAM wPara
         SetWindowLongPtrW(window, GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(create->lpCreateParams));
         auto* view = static_cast<Win32FormView*>(create->lpCreateParams);
-        view->m_window = window;
+        view->m_window.reset(window);
     }
     auto* view = reinterpret_cast<Win32FormView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (view == nullptr || view->m_windows.empty()) {
@@ -35,7 +35,7 @@ LRESULT Win32FormView::onFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_MOVE:
         readFrame();
-        if (MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST) != m_monitor) {
+        if (MonitorFromWindow(m_window.get(), MONITOR_DEFAULTTONEAREST) != m_monitor) {
             readScreen();
         }
         return 0;
@@ -63,9 +63,10 @@ LRESULT Win32FormView::onFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case rewriteSizeMessage: {
         RECT outer{};
-        GetWindowRect(m_window, &outer);
+        GetWindowRect(m_window.get(), &outer);
         m_rewritingSize = true;
-        SetWindowPos(m_window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+        SetWindowPos(m_window.get(), nullptr, 0, 0, outer.right - outer.left,
+                     outer.bottom - outer.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         m_rewritingSize = false;
         return 0;
@@ -86,7 +87,7 @@ LRESULT Win32FormView::onFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // Without a dialog manager the focus is the window's to keep.
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
-            m_lastFocus = IsChild(m_window, focus) ? focus : m_lastFocus;
+            m_lastFocus = IsChild(m_window.get(), focus) ? focus : m_lastFocus;
         } else if (m_lastFocus != nullptr && IsWindow(m_lastFocus)) {
             SetFocus(m_lastFocus);
         }
@@ -94,7 +95,7 @@ LRESULT Win32FormView::onFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) == OBJID_ALERT) {
             if (m_alert == nullptr) {
-                m_alert = new ControlAccessible(m_window, [this] { return alertFacts(); });
+                m_alert = new ControlAccessible(m_window.get(), [this] { return alertFacts(); });
             }
             return LresultFromObject(IID_IAccessible, wParam, m_alert);
         }
@@ -105,7 +106,7 @@ LRESULT Win32FormView::onFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return DefWindowProcW(m_window, message, wParam, lParam);
+    return DefWindowProcW(m_window.get(), message, wParam, lParam);
 }
 
 // The system's button, with our object for assistive technology.
@@ -148,7 +149,8 @@ LRESULT Win32FormView::onControlMessage(HWND window, const Control& control, UIN
         HDC dc = BeginPaint(window, &paint);
         RECT client{};
         GetClientRect(window, &client);
-        paintControl(dc, client, control, {m_form, m_host.scale(), m_font, GetFocus() == window});
+        paintControl(dc, client, control,
+                     {m_form, m_host.scale(), m_font.get(), GetFocus() == window});
         EndPaint(window, &paint);
         return 0;
     }
@@ -194,7 +196,7 @@ LRESULT Win32FormView::onControlMessage(HWND window, const Control& control, UIN
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         // A container's controls report to the window, which knows them all.
-        return SendMessageW(m_window, message, wParam, lParam);
+        return SendMessageW(m_window.get(), message, wParam, lParam);
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
             return accessibleObject(control, window, wParam);

@@ -38,20 +38,20 @@ ScreenRoom Win32FormView::roomOn(HMONITOR monitor, UINT dpi) {
 SIZE Win32FormView::frameSize() const {
     RECT outer{};
     RECT inner{};
-    GetWindowRect(m_window, &outer);
-    GetClientRect(m_window, &inner);
+    GetWindowRect(m_window.get(), &outer);
+    GetClientRect(m_window.get(), &inner);
     return {(outer.right - outer.left) - inner.right, (outer.bottom - outer.top) - inner.bottom};
 }
 
 PixelSize Win32FormView::innerSize() const {
     RECT inner{};
-    GetClientRect(m_window, &inner);
+    GetClientRect(m_window.get(), &inner);
     return {inner.right, inner.bottom};
 }
 
 void Win32FormView::readScreen() {
-    m_monitor = MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST);
-    m_host.screenChanged(roomOn(m_monitor, GetDpiForWindow(m_window)));
+    m_monitor = MonitorFromWindow(m_window.get(), MONITOR_DEFAULTTONEAREST);
+    m_host.screenChanged(roomOn(m_monitor, GetDpiForWindow(m_window.get())));
 }
 
 void Win32FormView::readFrame() {
@@ -75,18 +75,18 @@ void Win32FormView::askForModelSize() {
             // the size the window manager gave it. Asked again afterwards,
             // which on Windows only moves the write a message later.
             m_sizeAsked = true;
-            PostMessageW(m_window, askForSizeMessage, 0, 0);
+            PostMessageW(m_window.get(), askForSizeMessage, 0, 0);
             return innerSize();
         }
         const SIZE frame = frameSize();
-        SetWindowPos(m_window, nullptr, 0, 0, wanted.width + frame.cx, wanted.height + frame.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(m_window.get(), nullptr, 0, 0, wanted.width + frame.cx,
+                     wanted.height + frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         return innerSize();
     });
     if (cameOutShort) {
         // Less than asked (the smallest window, the screen): the model
         // learns the size it really has once the event that asked is over.
-        PostMessageW(m_window, grantedMessage, 0, 0);
+        PostMessageW(m_window.get(), grantedMessage, 0, 0);
     }
 }
 
@@ -107,7 +107,7 @@ void Win32FormView::onSize(WPARAM kind) {
         // minimum there) but leaves the X window at the size it had: the
         // screen shows less than the window lays out until its size is
         // written once more.
-        PostMessageW(m_window, rewriteSizeMessage, 0, 0);
+        PostMessageW(m_window.get(), rewriteSizeMessage, 0, 0);
     }
 }
 
@@ -116,7 +116,7 @@ void Win32FormView::onDpiChanged(WPARAM dpi, const RECT& suggested) {
     // pixels, where the system suggests, not the size it suggests.
     m_monitor = MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST);
     m_host.screenChanged(roomOn(m_monitor, LOWORD(dpi)));
-    SetWindowPos(m_window, nullptr, suggested.left, suggested.top, 0, 0,
+    SetWindowPos(m_window.get(), nullptr, suggested.left, suggested.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -83,7 +83,6 @@ Win32FormView::Win32FormView(Form& form, std::span<const std::uint32_t> iconPixe
       m_host(form, *this,
              roomOn(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), GetDpiForSystem())),
       m_underWine(underWine()) {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     m_formClass = toUtf16(form.programId() + "Form");
@@ -98,15 +97,16 @@ Win32FormView::Win32FormView(Form& form, std::span<const std::uint32_t> iconPixe
                m_host.scale().toPixels(form.scaleHeight())};
     AdjustWindowRectExForDpi(&outer, formStyle, FALSE, 0,
                              static_cast<UINT>(m_host.scale().dotsPerInch()));
-    m_window = CreateWindowExW(0, m_formClass.c_str(), toUtf16(form.caption()).c_str(), formStyle,
-                               CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                               outer.bottom - outer.top, nullptr, nullptr,
-                               GetModuleHandleW(nullptr), this);
-    if (m_window == nullptr) {
+    // The window procedure takes it as its own once it is being made.
+    const HWND made = CreateWindowExW(0, m_formClass.c_str(), toUtf16(form.caption()).c_str(),
+                                      formStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      outer.right - outer.left, outer.bottom - outer.top, nullptr,
+                                      nullptr, GetModuleHandleW(nullptr), this);
+    if (made == nullptr) {
         notMade("Das Fenster");
     }
-    SendMessageW(m_window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
-    SendMessageW(m_window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
+    SendMessageW(m_window.get(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon.get()));
+    SendMessageW(m_window.get(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon.get()));
     createWindows();
     // The monitor the window opens on may have another DPI than the system's
     // (a second monitor; under Wine 10, a DPI set after its server started),
@@ -124,13 +124,10 @@ Win32FormView::~Win32FormView() {
         m_alert->detach();
         m_alert->Release();
     }
-    if (IsWindow(m_window)) {
-        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
-        DestroyWindow(m_window);
-    }
-    DeleteObject(m_font);
-    DestroyIcon(m_icon);
-    CoUninitialize();
+    // No message reaches this view while the window goes; it goes before
+    // the faces and the icon it shows.
+    SetWindowLongPtrW(m_window.get(), GWLP_USERDATA, 0);
+    m_window.reset();
 }
 
 void Win32FormView::start(int showCommand) {
@@ -138,7 +135,7 @@ void Win32FormView::start(int showCommand) {
     // Windows frames a window when it is made, so the first frame is known
     // before the window shows, and it shows at the size it keeps.
     readFrame();
-    ShowWindow(m_window, showCommand);
+    ShowWindow(m_window.get(), showCommand);
     granted();
     if (const Control* first = nextTabStop(m_form, nullptr, false)) {
         SetFocus(m_windows.at(first));
@@ -159,7 +156,7 @@ int Win32FormView::run() {
 bool Win32FormView::takeKey(const MSG& message) {
     const bool tab = message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
                      GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
-    if (!tab || (message.hwnd != m_window && !IsChild(m_window, message.hwnd))) {
+    if (!tab || (message.hwnd != m_window.get() && !IsChild(m_window.get(), message.hwnd))) {
         return false;
     }
     moveFocus(GetKeyState(VK_SHIFT) < 0);
@@ -170,7 +167,7 @@ void Win32FormView::createWindows() {
     const std::vector<Control*>& controls = m_form.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = *controls[i];
-        HWND parent = control.parent() != nullptr ? m_windows.at(control.parent()) : m_window;
+        HWND parent = control.parent() != nullptr ? m_windows.at(control.parent()) : m_window.get();
         m_windows[&control] = createWindow(control, parent, firstControlId + static_cast<int>(i));
         if (m_windows[&control] == nullptr) {
             notMade("Ein Steuerelement des Fensters");
@@ -236,13 +233,13 @@ void Win32FormView::syncFonts() {
         return;
     }
     m_fontDpi = m_host.scale().dotsPerInch();
-    HFONT old = m_font;
-    m_font = createControlFont(Appearance{}, m_host.scale());
+    UniqueFont font = createControlFont(Appearance{}, m_host.scale());
     for (const auto& [control, window] : m_windows) {
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     }
-    DeleteObject(old);
-    RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN); // in the new faces
+    m_font = std::move(font); // the old face once no window uses it
+    RedrawWindow(m_window.get(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ALLCHILDREN); // in the new faces
 }
 
 void Win32FormView::sync() {
@@ -250,7 +247,7 @@ void Win32FormView::sync() {
     for (const Control* control : m_form.controls()) {
         syncControl(*control);
     }
-    setWindowText(m_window, toUtf16(m_form.caption()));
+    setWindowText(m_window.get(), toUtf16(m_form.caption()));
     askForModelSize();
 }
 
@@ -336,7 +333,7 @@ void Win32FormView::mousePointerChanged(int pointer) {
 // running message is over, whichever it is.
 void Win32FormView::showError(const RuntimeError& error) {
     m_errors.push_back(toUtf16(errorText(error)));
-    PostMessageW(m_window, showErrorMessage, 0, 0);
+    PostMessageW(m_window.get(), showErrorMessage, 0, 0);
 }
 
 void Win32FormView::showNextError() {
@@ -345,7 +342,7 @@ void Win32FormView::showNextError() {
     }
     const std::wstring text = m_errors.front();
     m_errors.pop_front();
-    MessageBoxW(m_window, text.c_str(), toUtf16(m_form.messageTitle()).c_str(),
+    MessageBoxW(m_window.get(), text.c_str(), toUtf16(m_form.messageTitle()).c_str(),
                 MB_OK | MB_ICONERROR);
 }
 

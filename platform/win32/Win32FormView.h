@@ -13,6 +13,7 @@
 #include "ControlAccessible.h"
 #include "Form.h"
 #include "FormHost.h"
+#include "Handles.h"
 
 #include <windows.h>
 
@@ -46,7 +47,7 @@ class Win32FormView final : public FormView {
     // Shift+Tab move the focus here. True when it was taken.
     bool takeKey(const MSG& message);
 
-    HWND handle() const { return m_window; }
+    HWND handle() const { return m_window.get(); }
     HWND handleOf(const Control& control) const { return m_windows.at(&control); }
 
     void sync() override;
@@ -95,13 +96,14 @@ class Win32FormView final : public FormView {
     AccessibleFacts alertFacts() const;
     void showNextError();
 
+    ComApartment m_com; // first in, last out: the accessible objects live in it
     Form& m_form;
     FormHost m_host;
     std::wstring m_formClass; // the program's own window classes
     std::wstring m_controlClass;
-    HWND m_window = nullptr;
-    HICON m_icon = nullptr;
-    HFONT m_font = nullptr; // the default face, at the DPI it was made for
+    UniqueIcon m_icon;
+    UniqueFont m_font; // the default face, at the DPI it was made for
+    UniqueWindow m_window;
     double m_fontDpi = 0;
     std::map<const Control*, HWND> m_windows;
     std::map<const Control*, ControlAccessible*> m_accessibles;
