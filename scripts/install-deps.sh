@@ -71,7 +71,8 @@ if [ "${1:-run}" = test ]; then
         autopkgtest licensecheck mandoc # the package's own tests, licences, manual pages
         "${windows[@]}"                # the Windows programs
         googletest                     # GoogleTest's source, built for Windows alongside
-        wine64 fonts-wine              # the Windows build's tests run there, in its own fonts
+        wine64 fonts-wine              # the Windows build's tests run there, in its own fonts,
+        wine32:i386                    #   the 32-bit program's too (the i386 architecture added)
         msitools                       # the installer package, read back
         "${web[@]}"                    # the browser's page
         chromium firefox-esr           # the browsers it is tested in: Chromium, Firefox,
@@ -107,6 +108,9 @@ if [ ${#missing[@]} -gt 0 ]; then
         exit 1
     fi
     echo "Installing: ${missing[*]}"
+    if [[ " ${missing[*]}" == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        dpkg --add-architecture i386
+    fi
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows programs (build-windows.sh) and their tests, run under Wine
-# through CTest's cross-compiling emulator (cmake/mingw-w64-x86_64.cmake):
-#   test-windows.sh BUILD    builds in BUILD/windows, tests the 64-bit tree
-# core_tests, the program on a desktop read by an MSAA client, and what both
-# exes say of themselves. The 32-bit build is compiled and linked only:
-# running it needs 32-bit Wine, which a 64-bit-only kernel cannot load.
+# through CTest's cross-compiling emulator (cmake/mingw-w64-*.cmake):
+#   test-windows.sh BUILD    builds in BUILD/windows, tests both trees
+# core_tests, the front-end suite, the program on a desktop read by an MSAA
+# client, for the 64-bit and the 32-bit program alike (Wine's 64-bit loader
+# starts a 32-bit program with wine32); what both exes say of themselves and
+# the installer, which is the 64-bit program's, once.
 # Does nothing, and says so, where the cross compilers or Wine are missing.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd -P)
@@ -21,7 +22,11 @@ echo "== Windows: the programs and their tests"
 "$top/scripts/build-windows.sh" "$build" core_tests msaa_client frontend_win32
 status=0
 (cd "$build/windows/x86_64" && ctest --output-on-failure --no-tests=error -j"$(nproc)") || status=$?
+echo "== Windows: the 32-bit program and its tests"
+(cd "$build/windows/i686" &&
+    ctest --output-on-failure --no-tests=error -j"$(nproc)" -E '^Windows(Executable|Installer)$') ||
+    status=$?
 # The Windows front end's outcomes beside the others', for the table.
 mkdir -p "$build/frontend-results"
-cp "$build"/windows/x86_64/frontend-results/*.tsv "$build/frontend-results/" 2>/dev/null || true
+cp "$build"/windows/{x86_64,i686}/frontend-results/*.tsv "$build/frontend-results/" 2>/dev/null || true
 exit $status
