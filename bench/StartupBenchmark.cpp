@@ -39,6 +39,8 @@ constexpr Program kKelvara{KELVARA_PROGRAM, "Kelvara 2000"};
 #ifdef KELVARA_WINE
 constexpr Program kMinimalWin32Window{KELVARA_WINE, "Minimal", KELVARA_WINDOWS_MINIMAL_WINDOW};
 constexpr Program kKelvaraExe{KELVARA_WINE, "Kelvara 2000", KELVARA_WINDOWS_PROGRAM};
+constexpr Program kMinimalWin32Window32{KELVARA_WINE, "Minimal", KELVARA_WINDOWS32_MINIMAL_WINDOW};
+constexpr Program kKelvaraExe32{KELVARA_WINE, "Kelvara 2000", KELVARA_WINDOWS32_PROGRAM};
 #endif
 constexpr auto kGiveUpAfter = std::chrono::seconds(20);
 constexpr unsigned long kWhite = 0xffffff;
@@ -181,11 +183,26 @@ void BM_StartMinimalWin32WindowUnderWine(benchmark::State& state) {
 void BM_StartKelvaraExeUnderWine(benchmark::State& state) {
     startUntilPainted(state, kKelvaraExe);
 }
+// The 32-bit programs, which Wine starts with wine32.
+void BM_StartMinimalWin32Window32UnderWine(benchmark::State& state) {
+    startUntilPainted(state, kMinimalWin32Window32);
+}
+void BM_StartKelvaraExe32UnderWine(benchmark::State& state) {
+    startUntilPainted(state, kKelvaraExe32);
+}
 BENCHMARK(BM_StartMinimalWin32WindowUnderWine)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 BENCHMARK(BM_StartKelvaraExeUnderWine)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_StartMinimalWin32Window32UnderWine)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_StartKelvaraExe32UnderWine)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);

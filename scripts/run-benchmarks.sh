@@ -9,7 +9,8 @@
 #      minimal Qt window, both under Xvfb; median of five runs each
 #   4. startup_benchmark: process start until the window is first painted,
 #      against the minimal Qt window, under the same Xvfb; and where Wine and
-#      MinGW-w64 are, kelvara.exe against a minimal Windows API window there
+#      MinGW-w64 are, kelvara.exe against a minimal Windows API window there,
+#      the 64-bit and the 32-bit programs
 #   5. instructions per roll under valgrind's callgrind, handler against the
 #      bare loop: exact counts that repeat from run to run
 #   6. what the hardening costs a roll: the handler built without the
