@@ -79,8 +79,12 @@ void Win32FormView::askForModelSize() {
             return innerSize();
         }
         const SIZE frame = frameSize();
-        SetWindowPos(m_window.get(), nullptr, 0, 0, wanted.width + frame.cx,
-                     wanted.height + frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // Moved to another monitor: where the system suggests, in one step.
+        const POINT at = m_placeAt.value_or(POINT{});
+        SetWindowPos(m_window.get(), nullptr, at.x, at.y, wanted.width + frame.cx,
+                     wanted.height + frame.cy,
+                     (m_placeAt ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_placeAt.reset();
         return innerSize();
     });
     if (cameOutShort) {
@@ -113,11 +117,17 @@ void Win32FormView::onSize(WPARAM kind) {
 
 void Win32FormView::onDpiChanged(WPARAM dpi, const RECT& suggested) {
     // The window keeps its size in twips: the model's size in the new
-    // pixels, where the system suggests, not the size it suggests.
+    // pixels, where the system suggests, not the size it suggests (which
+    // scales the pixels of the old size and may round a pixel off). The
+    // size asked for in the new pixels takes the suggested place with it.
     m_monitor = MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST);
+    m_placeAt = POINT{suggested.left, suggested.top};
     m_host.screenChanged(roomOn(m_monitor, LOWORD(dpi)));
-    SetWindowPos(m_window.get(), nullptr, suggested.left, suggested.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_placeAt) { // the size had not to change
+        SetWindowPos(m_window.get(), nullptr, m_placeAt->x, m_placeAt->y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_placeAt.reset();
+    }
 }
 
 } // namespace kelvara

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -116,6 +117,7 @@ class Win32FormView final : public FormView {
     std::deque<std::wstring> m_errors; // the texts of errors whose box is still to open
     std::size_t m_announced = 0;       // how many so far; the last is at (m_announced - 1) % kept
     HMONITOR m_monitor = nullptr;
+    std::optional<POINT> m_placeAt; // where the system suggests, on a change of DPI
     HWND m_lastFocus = nullptr;
     bool m_busy = false;
     int m_inSizeMessage = 0;
