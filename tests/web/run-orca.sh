@@ -34,28 +34,30 @@ ACCESSIBILITY_ENABLED=1 /usr/lib/chromium/chromium --no-sandbox --force-renderer
     >"$out/chromium.log" 2>&1 &
 window=$(wait_for 120 shown --name "^Kelvara 2000") || fail "the page's window did not appear"
 spoken "Würfeln \(push \)\?button" || fail "Orca did not read the page: $(grep -a 'SPEECH OUTPUT' "$out/orca.log" | tail -3)"
+# Keys as the keyboard gives them, to the window that has the focus.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
 
 step "Space on Würfeln: Orca speaks the eleven counts"
-xdotool key --window "$window" space
+xdotool key space
 spoken "5000 Würfe. Summe 2: " || fail "Orca did not speak the result"
 spoke_counts 5000 || fail "Orca said other counts"
 
 step "Tab onto the chart: its name carries the counts"
-xdotool key --window "$window" Tab
+xdotool key Tab
 wait_for 120 said_more "Histogramm der Augensummen. 5000 Würfe. Summe 2: .*Summe 12: [0-9]*\." ||
     fail "Orca did not read the chart: $(grep -a 'SPEECH OUTPUT\|BRAILLE LINE' "$out/orca.log" | tail -3)"
 
 step "CLS twice: the same sentence is spoken twice"
-xdotool key --window "$window" Tab Tab
-xdotool key --window "$window" space
+xdotool key Tab Tab
+xdotool key space
 spoken "Das Histogramm ist leer." || fail "CLS was not spoken"
-xdotool key --window "$window" space
+xdotool key space
 spoken "Das Histogramm ist leer." 1 || fail "CLS again was not spoken again"
 
 step "an error message is read, and Enter closes it"
-xdotool key --window "$window" shift+Tab ctrl+a BackSpace Tab Tab space
+xdotool key shift+Tab ctrl+a BackSpace Tab Tab space
 spoken ".*Laufzeitfehler – Typen unverträglich: ein leerer Text ist keine Zahl" ||
     fail "Orca did not read the message: $(grep -a 'SPEECH OUTPUT' "$out/orca.log" | tail -3)"
-xdotool key --window "$window" Return
+xdotool key Return
 echo "screen reader in the browser: all steps passed"
 grep -a "SPEECH OUTPUT" "$out/orca.log" | sed 's/^/   /' | tail -12
