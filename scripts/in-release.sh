@@ -49,9 +49,13 @@ cp -r "$top/tests/web/node_modules" "$root/src/kelvara/tests/web/"
 
 say "$*"
 set +e
+# bash, not the command, is the first process of the namespace: it takes in
+# the processes a test leaves behind (a browser, a screen reader), so that
+# none of them is mistaken for the command's own, and it ends with the
+# command's status.
 "$top/scripts/chroot-run.sh" --net "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 CI="${CI:-}" TERM="${TERM:-dumb}" \
-    bash -c 'cd /src/kelvara && exec "$@"' command "$@" 2>&1 | sed -u "s/^/[$release] /"
+    bash -c 'cd /src/kelvara || exit; "$@"; exit' command "$@" 2>&1 | sed -u "s/^/[$release] /"
 status=${PIPESTATUS[0]}
 set -e
 if [ $status != 0 ]; then
