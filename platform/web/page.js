@@ -271,7 +271,7 @@ var KelvaraPage = {
       Object.assign(element.style, {left: kv.css(left), top: kv.css(top),
                                     width: kv.css(width), height: kv.css(height)});
     }
-    element.hidden = !visible;
+    if (element.hidden !== !visible) element.hidden = !visible; // a write restyles, even of the same
   },
 
   kvLabelBody__deps: ['$kv'],
