@@ -20,11 +20,6 @@ WindowState toWindowState(WPARAM kind) {
 
 } // namespace
 
-bool Win32FormView::underWine() {
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
 ScreenRoom Win32FormView::roomOn(HMONITOR monitor, UINT dpi) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
@@ -105,12 +100,14 @@ void Win32FormView::onSize(WPARAM kind) {
     const PixelSize inner = innerSize();
     const PixelSize smallest = m_host.smallestSize();
     const bool held = inner.width == smallest.width || inner.height == smallest.height;
-    if (kind == SIZE_RESTORED && held && m_underWine && !m_rewritingSize) {
+    if (kind == SIZE_RESTORED && held && !m_rewritingSize) {
         // Wine (8 at least) holds a size the window manager gives below the
         // window's smallest at the smallest (WM_GETMINMAXINFO is no X
         // minimum there) but leaves the X window at the size it had: the
         // screen shows less than the window lays out until its size is
-        // written once more.
+        // written once more. On Windows the window has that size already,
+        // and writing it again changes nothing: done on both, so that the
+        // path the tests take under Wine is the one Windows takes.
         PostMessageW(m_window.get(), rewriteSizeMessage, 0, 0);
     }
 }

@@ -81,8 +81,7 @@ RECT placeIn(const Form& form, const Control& control, const TwipScale& scale) {
 Win32FormView::Win32FormView(Form& form, std::span<const std::uint32_t> iconPixels)
     : m_form(form),
       m_host(form, *this,
-             roomOn(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), GetDpiForSystem())),
-      m_underWine(underWine()) {
+             roomOn(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), GetDpiForSystem())) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     m_formClass = toUtf16(form.programId() + "Form");

@@ -67,7 +67,6 @@ class Win32FormView final : public FormView {
     static constexpr UINT rewriteSizeMessage = WM_APP + 3;
     static constexpr UINT showErrorMessage = WM_APP + 4; // an error's box, one each
 
-    static bool underWine();
     // What the core is told of a monitor.
     static ScreenRoom roomOn(HMONITOR monitor, UINT dpi);
     static LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -122,7 +121,6 @@ class Win32FormView final : public FormView {
     bool m_busy = false;
     int m_inSizeMessage = 0;
     bool m_sizeAsked = false; // a size to ask for is posted, not yet asked
-    bool m_underWine;
     bool m_rewritingSize = false;
 };
 
