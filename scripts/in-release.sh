@@ -23,7 +23,14 @@ mkdir -p "$cache"
 mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Origin: Debian' 'Label: Debian' 2>/dev/null |
     grep -v security | head -1)
 mirror=${mirror:-http://deb.debian.org/debian/}
-packages=$("$top/scripts/install-deps.sh" --list test | sort -u | paste -sd,)
+# The packages the command installs itself: make's target's where it has a
+# list of its own (a release's unstable names may differ from the tests'),
+# the whole suite's otherwise.
+case "$1 ${2:-}" in
+"make run" | "make deb" | "make windows" | "make web") needs=$2 ;;
+*) needs=test ;;
+esac
+packages=$("$top/scripts/install-deps.sh" --list "$needs" | sort -u | paste -sd,)
 key=$(printf '%s\n%s\n' "$mirror" "$packages" | sha256sum | cut -c1-12)
 tarball=$cache/$release-$key.tar
 if [ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ]; then

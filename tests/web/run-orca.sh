@@ -34,12 +34,18 @@ ACCESSIBILITY_ENABLED=1 /usr/lib/chromium/chromium --no-sandbox --force-renderer
     >"$out/chromium.log" 2>&1 &
 window=$(wait_for 120 shown --name "^Kelvara 2000") || fail "the page's window did not appear"
 spoken "Würfeln \(push \)\?button" || fail "Orca did not read the page: $(grep -a 'SPEECH OUTPUT' "$out/orca.log" | tail -3)"
-# Keys as the keyboard gives them, to the window that has the focus.
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+# Keys as the keyboard gives them, to the window that has the focus, once
+# it has it: on a busy machine the window manager may give it late.
+focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+xdotool windowactivate "$window" 2>/dev/null || true
+wait_for 120 focused || fail "the page's window did not take the focus"
 
 step "Space on Würfeln: Orca speaks the eleven counts"
 xdotool key space
-spoken "5000 Würfe. Summe 2: " || fail "Orca did not speak the result"
+# A key the browser got before its page could take it is pressed again,
+# only if no series has been spoken.
+wait_for 30 said_more "SPEECH OUTPUT: '5000 Würfe" || xdotool key space
+spoken "5000 Würfe. Summe 2: " || fail "Orca did not speak the result: $(grep -a 'SPEECH OUTPUT' "$out/orca.log" | tail -5)"
 spoke_counts 5000 || fail "Orca said other counts"
 
 step "Tab onto the chart: its name carries the counts"
