@@ -17,6 +17,16 @@ const check = (what, ok, detail = '') => {
   if (!ok) problems.push(what);
 };
 const formReady = () => document.getElementById('txtAnz') !== null && document.title.startsWith('Kelvara');
+// A text in the box, as the browser reports an edit of it; then Würfeln.
+async function rollWith(engine, text) {
+  await engine.evaluate((value) => {
+    const box = document.getElementById('txtAnz');
+    box.value = value;
+    box.dispatchEvent(new InputEvent('input', {inputType: 'insertReplacementText'}));
+  }, text);
+  await engine.click('cmdOptions');
+}
+const messageShown = () => document.getElementById('kv-error').open;
 
 // Served by a server of the test's own, which hears every request the page makes.
 async function offline(engine) {
@@ -32,8 +42,8 @@ async function offline(engine) {
     check('the page starts from a web server', await engine.evaluate(formReady));
     // A series and an error message, so that whatever they might load is asked for.
     await engine.click('cmdOptions');
-    await engine.evaluate(() => { document.getElementById('txtAnz').value = ''; });
-    await engine.click('cmdOptions');
+    await rollWith(engine, '');
+    check('an empty box gives a message', await engine.evaluate(messageShown));
     check('nothing is asked for beyond the file', heard.join() === '/kelvara.html', heard.join(' '));
     check('nothing was fetched', (await engine.evaluate(
       () => performance.getEntriesByType('resource').length)) === 0);
@@ -52,10 +62,7 @@ async function accessible(engine) {
   const states = {
     'at start': async () => {},
     'after a series': () => engine.click('cmdOptions'),
-    'with an error message': async () => {
-      await engine.evaluate(() => { document.getElementById('txtAnz').value = 'x'; });
-      await engine.click('cmdOptions');
-    },
+    'with an error message': () => rollWith(engine, 'x'),
   };
   await engine.open(pathToFileURL(pagePath).href, 1024, 768);
   for (const [state, reach] of Object.entries(states)) {
