@@ -88,6 +88,8 @@ if [ -n "$wine" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
     export WINEPREFIX=$build/windows/bench-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     "$wine" wineboot --init >/dev/null 2>&1
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    # The server wineboot started must be gone before a lasting one starts.
+    "$(dirname "$wine")/wineserver" -w
     "$(dirname "$wine")/wineserver" -p
     "$build/bench/startup_benchmark" --benchmark_filter=UnderWine --benchmark_repetitions="$reps" \
         --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'Benchmark|median'
