@@ -85,7 +85,9 @@ wine=$(command -v wine64 || ls /usr/lib/wine/wine64 2>/dev/null || true)
 if [ -n "$wine" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
     "$(dirname "$0")/build-windows.sh" "$build" minimal_window >/dev/null
     # A prefix of its own, its server kept running between the starts.
-    export WINEPREFIX=$build/windows/bench-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # Wine takes only an absolute prefix.
+    export WINEPREFIX=$(cd "$build" && pwd)/windows/bench-prefix WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="
     "$wine" wineboot --init >/dev/null 2>&1
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
     # The server wineboot started must be gone before a lasting one starts.
