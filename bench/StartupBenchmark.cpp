@@ -167,50 +167,25 @@ void startUntilPainted(benchmark::State& state, const Program& program) {
     }
 }
 
-void BM_StartMinimalWindow(benchmark::State& state) {
-    startUntilPainted(state, kMinimalWindow);
-}
-void BM_StartKelvara(benchmark::State& state) {
-    startUntilPainted(state, kKelvara);
+// Ten starts of each program, each timed from the X server.
+void tenStarts(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 }
 
 #ifdef KELVARA_WINE
 // Under Wine, with its server already running, as on a desktop that has
-// started a Windows program before.
-void BM_StartMinimalWin32WindowUnderWine(benchmark::State& state) {
-    startUntilPainted(state, kMinimalWin32Window);
-}
-void BM_StartKelvaraExeUnderWine(benchmark::State& state) {
-    startUntilPainted(state, kKelvaraExe);
-}
-// The 32-bit programs, which Wine starts with wine32.
-void BM_StartMinimalWin32Window32UnderWine(benchmark::State& state) {
-    startUntilPainted(state, kMinimalWin32Window32);
-}
-void BM_StartKelvaraExe32UnderWine(benchmark::State& state) {
-    startUntilPainted(state, kKelvaraExe32);
-}
-BENCHMARK(BM_StartMinimalWin32WindowUnderWine)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-BENCHMARK(BM_StartKelvaraExeUnderWine)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-BENCHMARK(BM_StartMinimalWin32Window32UnderWine)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-BENCHMARK(BM_StartKelvaraExe32UnderWine)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+// started a Windows program before; the 32-bit programs with wine32.
+BENCHMARK_CAPTURE(startUntilPainted, MinimalWin32WindowUnderWine, kMinimalWin32Window)
+    ->Apply(tenStarts);
+BENCHMARK_CAPTURE(startUntilPainted, KelvaraExeUnderWine, kKelvaraExe)->Apply(tenStarts);
+BENCHMARK_CAPTURE(startUntilPainted, MinimalWin32Window32UnderWine, kMinimalWin32Window32)
+    ->Apply(tenStarts);
+BENCHMARK_CAPTURE(startUntilPainted, KelvaraExe32UnderWine, kKelvaraExe32)->Apply(tenStarts);
 #endif
 
 } // namespace
 
-BENCHMARK(BM_StartMinimalWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_StartKelvara)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(startUntilPainted, MinimalWindow, kMinimalWindow)->Apply(tenStarts);
+BENCHMARK_CAPTURE(startUntilPainted, Kelvara, kKelvara)->Apply(tenStarts);
 
 BENCHMARK_MAIN();

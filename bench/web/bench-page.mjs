@@ -63,10 +63,10 @@ const clicks = await engine.evaluate((times) => {
 }, repetitions);
 // The headless series on a blank page of the same browser.
 await engine.open('about:blank', 1024, 768);
-await engine.evaluate((args) => new Promise((done) => {
-  window.Module = {arguments: args, print: (line) => { window.headless = Number(line); done(); }};
-}) && undefined, [String(rolls), reps]);
-await engine.inject(readFileSync(headless, 'utf8'));
+await engine.evaluate((args) => {
+  window.Module = {arguments: args, print: (line) => { window.headless = Number(line); }};
+}, [String(rolls), reps]);
+await engine.inject(readFileSync(headless, 'utf8')); // runs the series before it returns
 const alone = await engine.evaluate(() => window.headless);
 await engine.close();
 const clicked = median(clicks);

@@ -57,8 +57,7 @@ void WebFormView::start() {
     viewportChanged(kvViewportWidth(), kvViewportHeight());
     sync();
     if (const Control* first = nextTabStop(m_form, nullptr, false)) {
-        const auto& all = m_form.controls();
-        kvFocus(static_cast<int>(std::find(all.begin(), all.end(), first) - all.begin()), 0);
+        kvFocus(idOf(first), 0);
     }
 }
 
@@ -66,34 +65,37 @@ Control& WebFormView::controlAt(int id) const {
     return *m_form.controls().at(static_cast<std::size_t>(id));
 }
 
-void WebFormView::createElements() {
+int WebFormView::idOf(const Control* control) const {
     const std::vector<Control*>& all = m_form.controls();
-    const auto idOf = [&all](const Control* control) {
-        return control == nullptr
-                   ? -1
-                   : static_cast<int>(std::find(all.begin(), all.end(), control) - all.begin());
-    };
-    for (const Control* control : all) {
-        const Control* parent = control->parent();
-        // The chart reads its items; its other children show the same again.
-        bool ignored = false;
-        if (parent != nullptr && roleOf(*parent) == Role::Chart) {
-            const std::vector<const Control*> items = chartItems(m_form, *parent);
-            ignored = std::find(items.begin(), items.end(), control) == items.end();
+    return control == nullptr
+               ? -1
+               : static_cast<int>(std::find(all.begin(), all.end(), control) - all.begin());
+}
+
+void WebFormView::createElements() {
+    // The chart reads its items; its other children show the same again.
+    std::vector<const Control*> items;
+    for (const Control* control : m_form.controls()) {
+        if (roleOf(*control) == Role::Chart) {
+            const std::vector<const Control*> held = chartItems(m_form, *control);
+            items.insert(items.end(), held.begin(), held.end());
         }
+    }
+    for (const Control* control : m_form.controls()) {
+        const Control* parent = control->parent();
+        const bool ignored = parent != nullptr && roleOf(*parent) == Role::Chart &&
+                             std::find(items.begin(), items.end(), control) == items.end();
         kvCreate(idOf(control), static_cast<int>(control->kind()), idOf(parent),
                  objectName(*control).c_str(), static_cast<int>(roleOf(*control)), ignored ? 1 : 0);
         describeLook(idOf(control), *control);
     }
-    for (const Control* control : all) {
+    for (const Control* control : m_form.controls()) {
         if (const Control* label = labelOf(m_form, *control)) {
             kvLabelFor(idOf(label), idOf(control));
         }
-        if (roleOf(*control) == Role::Chart) {
-            for (const Control* item : chartItems(m_form, *control)) {
-                kvChartItem(idOf(item));
-            }
-        }
+    }
+    for (const Control* item : items) {
+        kvChartItem(idOf(item)); // read in the chart's order
     }
 }
 
@@ -176,14 +178,12 @@ const char* WebFormView::textChanged(int id, std::string_view text) {
 }
 
 bool WebFormView::moveFocus(int fromId, bool backwards) {
-    const std::vector<Control*>& all = m_form.controls();
     const Control* from = fromId < 0 ? nullptr : &controlAt(fromId);
     const Control* to = nextTabStop(m_form, from, backwards);
     if (to == nullptr) {
         return false;
     }
-    kvFocus(static_cast<int>(std::find(all.begin(), all.end(), to) - all.begin()),
-            selectsTextOnEntry(*to) ? 1 : 0);
+    kvFocus(idOf(to), selectsTextOnEntry(*to) ? 1 : 0);
     return true;
 }
 

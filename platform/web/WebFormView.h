@@ -54,6 +54,7 @@ class WebFormView final : public FormView {
     void syncControl(int id, const Control& control);
     int fittedPixelSize(int id, const Control& control, int width);
     Control& controlAt(int id) const;
+    int idOf(const Control* control) const; // -1 for none
 
     Form& m_form;
     FormHost m_host;

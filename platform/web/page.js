@@ -45,9 +45,7 @@ var KelvaraPage = {
       return '#' + (0x1000000 + value).toString(16).slice(1);
     },
     idOf: function(element) {
-      return kv.elements.findIndex(function(each) {
-        return each === element || (each.kvBox && each.kvBox === element);
-      });
+      return kv.elements.indexOf(element);
     },
     // Whatever a box now holds goes to the model; the box shows what it keeps.
     textChanged: function(box, id) {
