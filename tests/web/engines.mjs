@@ -49,6 +49,7 @@ async function viaPuppeteer(name) {
       await page.evaluate(painted);
     },
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+    alive: async () => browser.connected && !page.isClosed(),
     // A script's text run in the page as the browser's tools run it, which
     // the page's policy does not forbid.
     inject: (source) => page.evaluate(source),
@@ -77,8 +78,9 @@ async function viaPuppeteer(name) {
 }
 
 // WebKitGTK's WebDriver, spoken over HTTP: a session on its MiniBrowser.
+let driversStarted = 0;
 async function viaWebDriver() {
-  const port = 20000 + (process.pid % 20000);
+  const port = 20000 + ((process.pid * 8 + driversStarted++) % 40000);
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore'});
   const base = `http://127.0.0.1:${port}`;
   const call = async (method, path, body) => {
@@ -132,6 +134,8 @@ async function viaWebDriver() {
       }
     },
     evaluate: (fn, ...args) => script(fn, args),
+    // WebKit ends the session when the page's web process ends.
+    alive: () => call('GET', `${at}/url`).then(() => true, () => false),
     inject: (source) => call('POST', `${at}/execute/sync`, {script: source, args: []}),
     async click(id) {
       const element = await call('POST', `${at}/element`, {using: 'css selector', value: `#${id}`});

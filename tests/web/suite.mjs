@@ -137,19 +137,29 @@ async function colours(engine, name) {
   return [...seen].sort().join(' ');
 }
 
-const engine = await openEngine(engineName);
+let engine = await openEngine(engineName);
+// A browser whose page process ended (WebKitGTK's did once on a busy
+// machine) takes the session with it: the scenario runs once more in a new
+// one, said in the log, and fails if the browser ends again.
+async function outcomeOf(scenario, again = false) {
+  try {
+    const {failures, notApplicable} = await run(engine, scenario);
+    failures.forEach((failure) => console.log(`  ${scenario.name}: ${failure}`));
+    return failures.length ? 'FAILED' : notApplicable ? `n/a: ${notApplicable}` : 'passed';
+  } catch (error) {
+    console.log(`  ${scenario.name}: ${error.stack}`);
+    if (again || await engine.alive()) return 'FAILED';
+    console.log(`  ${scenario.name}: the browser ended; once more in a new session`);
+    await engine.close();
+    engine = await openEngine(engineName);
+    return outcomeOf(scenario, true);
+  }
+}
+
 let failed = 0;
 try {
   for (const scenario of scenarios) {
-    let outcome;
-    try {
-      const {failures, notApplicable} = await run(engine, scenario);
-      failures.forEach((failure) => console.log(`  ${scenario.name}: ${failure}`));
-      outcome = failures.length ? 'FAILED' : notApplicable ? `n/a: ${notApplicable}` : 'passed';
-    } catch (error) {
-      console.log(`  ${scenario.name}: ${error.stack}`);
-      outcome = 'FAILED';
-    }
+    const outcome = await outcomeOf(scenario);
     failed += outcome === 'FAILED';
     console.log(`${outcome === 'passed' ? 'ok  ' : outcome === 'FAILED' ? 'FAIL' : 'n/a '} ${scenario.name}`);
     if (process.env.KELVARA_FRONTEND_RESULTS) {
