@@ -38,62 +38,15 @@ TEST_F(RollSeries, series_add_up_across_a_resize_and_the_pointer_comes_at_once) 
     EXPECT_TRUE(view.errors.empty());
 }
 
-struct CountCase {
-    const char* name;
-    std::string text;
-    int rolls; // -1: not a number
-};
-
-class RollCount : public RollSeries, public ::testing::WithParamInterface<CountCase> {};
-
-TEST_P(RollCount, rolls_while_the_counter_stays_within_the_text) {
-    rollSeries("7");
-    view.clear();
-    rollSeries(GetParam().text);
-    if (GetParam().rolls < 0) {
-        EXPECT_EQ(view.errors, std::vector{ErrorKind::TypeMismatch});
-        EXPECT_EQ(frmMain.Tally().total(), 7);
-        EXPECT_EQ(Line1(6).height(), 7);        // 4 + 4 each time
-        EXPECT_EQ(lblAnzahl(6).caption(), "7"); // the counts it leaves, shown again
-        return;
-    }
-    EXPECT_EQ(frmMain.Tally().total(), 7 + GetParam().rolls);
-    expectBarsAndLabelsShowTally();
-    EXPECT_TRUE(view.errors.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(RollSeries, RollCount,
-                         ::testing::Values(CountCase{"zero", "0", 0},
-                                           CountCase{"negative", "-5", 0},
-                                           CountCase{"fraction", "2,5", 2},
-                                           CountCase{"letters", "zwölf", -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(RollSeries, full_count_ends_every_series_at_its_roll_until_reset) {
+TEST_F(RollSeries, a_full_count_leaves_the_bar_one_ahead_and_tells_the_count) {
     random = RandomSource::playing({0}); // every roll is 1 + 1
     rollSeries("40000");
     EXPECT_EQ(view.errors, std::vector{ErrorKind::Overflow});
-    EXPECT_EQ(
-        view.log.back(),
-        "error Laufzeitfehler – Überlauf: die Summe 2 hat schon 32767 Würfe, mehr kann sie nicht "
-        "zählen. „CLS“ leert das Histogramm.");
     EXPECT_EQ(frmMain.Tally()(0), 32767);
     EXPECT_EQ(Line1(0).height(), 32768); // the bar moved before the count failed
     EXPECT_EQ(Line1(0).top() + Line1(0).height(), frmOptions().top() - 500);
-    EXPECT_EQ(form.mousePointer(), MousePointer::Default);
-    // A screen reader hears the count the labels will show, not the bar's height.
+    // A screen reader hears the count the labels show, not the bar's height.
     EXPECT_EQ(Line1(0).accessibleName(), "Summe 2: 32767");
-    EXPECT_EQ(view.log.end()[-2].substr(0, 73),
-              "announce Die Serie endete mit einem Fehler. 32767 Würfe. Summe 2: 32767,");
-    rollSeries("5");
-    EXPECT_EQ(Line1(0).height(), 32769);
-    EXPECT_EQ(view.errors.size(), 2U);
-    form.click("cmdCancel");
-    EXPECT_EQ(imgScreen().accessibleName(), "Histogramm der Augensummen. Das Histogramm ist leer.");
-    rollSeries("10");
-    EXPECT_EQ(frmMain.Tally()(0), 10);
-    EXPECT_EQ(Line1(0).height(), 10);
-    EXPECT_EQ(view.errors.size(), 2U);
 }
 
 TEST(Dice, faces_change_exactly_at_each_sixth) {

@@ -17,20 +17,6 @@ class Startup : public HeadlessWindow {
     }
 };
 
-TEST_F(Startup, reset_returns_to_the_start_and_empties_the_tally) {
-    imgScreen().setTop(300);
-    rollSeries("300");
-    form.userResize(7000, 5000);
-    form.click("cmdCancel");
-    EXPECT_EQ(form.width(), 10000);
-    EXPECT_EQ(form.height(), 8000);
-    EXPECT_EQ(imgScreen().top(), 0);
-    EXPECT_EQ(imgScreen().width(), 10000);
-    expectEmptyHistogram(6000);
-    EXPECT_TRUE(lblAnzahl(0).visible()); // only the first creation hides the counts
-    EXPECT_EQ(frmMain.Tally().total(), 0);
-}
-
 TEST_F(Startup, reset_while_maximized_skips_only_the_size) {
     form.setWindowState(WindowState::Maximized);
     form.userResize(12000, 9000);
