@@ -102,12 +102,12 @@ void WebFormView::createElements() {
 void WebFormView::describeLook(int id, const Control& control) {
     const Appearance& look = control.look();
     const PixelFont font = pixelFont(look, m_devicePixels);
-    m_elements.push_back(
-        {look.font ? std::optional(look) : std::nullopt, cssFamilies(font.families)});
+    Element& element = m_elements.emplace_back();
+    element.look = look.font ? std::optional(look) : std::nullopt;
+    element.families = cssFamilies(font.families);
     kvLook(id, cssColor(look.foreColor), cssColor(look.backColor), cssColor(look.fillColor),
-           m_elements.back().families.c_str(), font.bold ? 1 : 0, font.italic ? 1 : 0,
-           font.underline ? 1 : 0, font.strikeOut ? 1 : 0,
-           look.alignment == Alignment::Center ? 1 : 0);
+           element.families.c_str(), font.bold ? 1 : 0, font.italic ? 1 : 0, font.underline ? 1 : 0,
+           font.strikeOut ? 1 : 0, look.alignment == Alignment::Center ? 1 : 0);
 }
 
 void WebFormView::sync() {
