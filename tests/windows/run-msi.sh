@@ -17,13 +17,9 @@ rm -rf "$out" && mkdir -p "$out"
 
 table() { msiinfo export "$msi" "$1" | tail -n +4 | tr -d '\r' | tr '\t' '|'; }
 has() { grep -qxF "$2" <<<"$(table "$1")" || fail "the $1 table has no row $2: $(table "$1")"; }
-grep -q '^kelvara.exe|Program|kelvara.exe|' <<<"$(table File)" || fail "no kelvara.exe in the File table"
-grep -q '^COPYING.txt|Licence|COPYING.txt|' <<<"$(table File)" || fail "no licence in the File table"
-has Directory 'INSTALLDIR|ProgramFiles64Folder|Kelvara'
+# What the install below cannot show: the shortcut's text and icon, the
+# package's icon in the list of programs, no custom actions, 64 bits.
 has Shortcut 'KelvaraShortcut|ProgramMenuFolder|Kelvara|StartMenuEntry|[INSTALLDIR]kelvara.exe||Die Augensumme zweier Würfel als Histogramm||kelvara.ico|||INSTALLDIR||||'
-has Upgrade '{91601357-3969-4FB4-9082-D2864218698B}||1.00||1||WIX_UPGRADE_DETECTED'
-has Property 'ProductVersion|1.00'
-has Property 'ALLUSERS|1'
 has Property 'ARPPRODUCTICON|kelvara.ico'
 [ -z "$(table CustomAction)" ] || fail "custom actions: $(table CustomAction)"
 msiinfo suminfo "$msi" | grep -qx 'Template: x64;.*' || fail "not a 64-bit package: $(msiinfo suminfo "$msi")"
