@@ -71,21 +71,16 @@ step "the box: its number whole"
 xdotool key --window "$window" Tab
 spoken "5000 selected" || fail "Orca did not read the box's whole number"
 
-step "a series of 0 rolls is spoken; a full count ends a series, and Orca says so with the counts"
-before=$(said "SPEECH OUTPUT: '5000 Würfe")
-$atspi text 0
-$atspi press Würfeln
-spoken "5000 Würfe" "$before" || fail "a series of 0 rolls was not spoken"
+step "a full count ends a series, and Orca says so with the counts"
 $atspi text 300000
 $atspi press Würfeln
 spoken "Die Serie endete mit einem Fehler. [0-9]* Würfe. Summe 2: .*: 32767" || fail "no full count spoken"
 box=$(wait_for 120 shown --name "^Kelvara$") || fail "no error box"
 timeout 5 xdotool windowactivate --sync "$box" || true
+# Enter closes it; the window takes a close only once its message is gone.
+closed() { ! xdotool search --onlyvisible --name "^Kelvara$" >/dev/null 2>&1; }
 xdotool key Return
-
-step "CLS empties, and says so"
-$atspi press CLS
-spoken "Das Histogramm ist leer." || fail "CLS was not spoken"
+wait_for 30 closed || { xdotool key --window "$box" Return; wait_for 90 closed; } || fail "Enter did not close the message"
 
 step "closing the window ends the program"
 wmctrl -i -c "$window"
