@@ -6,12 +6,9 @@
 #   atspi.py text TEXT     sets the roll-count box's text
 #   atspi.py total         prints the rolls the chart's name counts
 #   atspi.py size          prints the window's width and height
-import os, re, sys, time
+import re, sys, time
 import pyatspi
 from gi.repository import Atspi
-
-# The program's name on the bus: Kelvara's own, or the browser's that shows the page.
-APPLICATION = os.environ.get("KELVARA_ATSPI_APPLICATION", "Kelvara")
 
 # A request that takes longer than this has hung the program.
 Atspi.set_timeout(2000, 15000)
@@ -21,11 +18,11 @@ def fail(message):
 
 def app():
     for _ in range(300):  # a minute, on a busy machine
-        found = [a for a in pyatspi.Registry.getDesktop(0) if a and a.name == APPLICATION]
+        found = [a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "Kelvara"]
         if found:
             return found[0]
         time.sleep(0.2)
-    fail(f"no application {APPLICATION} on the AT-SPI bus")
+    fail("no application Kelvara on the AT-SPI bus")
 
 # The first object of that role (an Atspi.Role: its name differs between releases) and name.
 def find(role, name=None):

@@ -5,7 +5,8 @@
 # start_orca OUT_DIR: Orca with no speech device and braille on: what it
 # would say and show goes to its debug log, written line by line to a
 # terminal and from there to OUT_DIR/orca.log. It is started so that it
-# looks for no other Orca and ends none. Sets $orca.
+# looks for no other Orca and ends none. Sets $orca; fails if Orca does not
+# start.
 start_orca() {
     mkfifo "$1/orca.in"
     sleep 600 >"$1/orca.in" &
@@ -17,6 +18,10 @@ sys.argv = [\"orca\", \"--debug-file=/dev/tty\"]
 sys.exit(main())'" "$1/orca.log" <"$1/orca.in" >/dev/null 2>&1 &
     orca=$!
     orca_log=$1/orca.log
+    # Listening before the program starts, as a user's Orca is. Orca 48,
+    # started with a window already active, goes on with its default
+    # script, which ignores that window's live regions.
+    wait_for 120 said_more "SCRIPT MANAGER: Activated"
 }
 
 said() { grep -a -c "$1" "$orca_log" 2>/dev/null || true; }

@@ -51,7 +51,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 atspi="/usr/bin/python3 $here/atspi.py"
 trap 'kill $(jobs -p) $(pgrep -P "${orca:-0}") 2>/dev/null || true' EXIT
 window_manager openbox || fail "openbox did not start"
-start_orca "$out"
+start_orca "$out" || fail "Orca did not start"
 "$program_path" >"$out/kelvara.log" 2>&1 &
 program=$!
 window=$(wait_for 120 shown --name "^Kelvara 2000") || fail "the window did not appear"

@@ -13,14 +13,6 @@ source "$here/../e2e/orca.sh"
 step() { echo "-- $*"; }
 
 if [ "${3:-}" = "" ]; then
-    # Orca 48 (Debian 13) heard a series here when run alone, but not once
-    # inside CI's whole run, where neither the key nor the AT-SPI press got
-    # a series spoken; the cause is not found. Skipped there, and says so.
-    version=$(dpkg-query -W -f='${Version}' orca 2>/dev/null || echo 0)
-    if [ "${version%%.*}" -ge 48 ]; then
-        echo "SKIPPED: Orca $version: the page's series goes unspoken inside CI's run"
-        exit 77
-    fi
     # Its own home, runtime directory, X server and session bus, where the
     # accessibility bus that Chromium and Orca meet on is started.
     rm -rf "$out" && mkdir -p "$out/home" "$out/runtime" && chmod 700 "$out/runtime"
@@ -34,14 +26,16 @@ if [ "${3:-}" = "" ]; then
 fi
 trap 'kill $(jobs -p) $(pgrep -P "${orca:-0}") 2>/dev/null || true' EXIT
 window_manager openbox || fail "openbox did not start"
-start_orca "$out"
+start_orca "$out" || fail "Orca did not start"
 # Chromium tells AT-SPI of its pages only when both ask it to.
 ACCESSIBILITY_ENABLED=1 /usr/lib/chromium/chromium --no-sandbox --force-renderer-accessibility \
     --no-first-run --disable-background-networking --disable-component-update --disable-sync \
     --disable-gpu --user-data-dir="$out/profile" --app="file://$(realpath "$page")" \
     >"$out/chromium.log" 2>&1 &
 window=$(wait_for 120 shown --name "^Kelvara 2000") || fail "the page's window did not appear"
-spoken "Würfeln \(push \)\?button" || fail "Orca did not read the page: $(grep -a 'SPEECH OUTPUT' "$out/orca.log" | tail -3)"
+# The focused button, read with the page as it loads (Orca 43 in two
+# utterances, later ones in one).
+spoken "Würfeln\( \(push \)\?button\.\?\)\?'" || fail "Orca did not read the page: $(grep -a 'SPEECH OUTPUT' "$out/orca.log" | tail -3)"
 # Keys as the keyboard gives them, to the window that has the focus, once
 # it has it: on a busy machine the window manager may give it late.
 focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
@@ -50,11 +44,6 @@ wait_for 120 focused || fail "the page's window did not take the focus"
 
 step "Space on Würfeln: Orca speaks the eleven counts"
 xdotool key space
-# On a busy Debian 13 the key reached Orca but not the page, twice in a row;
-# if no series is spoken, the button is pressed as Orca's own activation
-# does, so that what Orca hears of the series is still tested.
-wait_for 30 said_more "SPEECH OUTPUT: '5000 Würfe" ||
-    KELVARA_ATSPI_APPLICATION=Chromium /usr/bin/python3 "$here/../e2e/atspi.py" press Würfeln
 spoken "5000 Würfe. Summe 2: " || fail "Orca did not speak the result: $(grep -a 'SPEECH OUTPUT' "$out/orca.log" | tail -5)"
 spoke_counts 5000 || fail "Orca said other counts"
 
