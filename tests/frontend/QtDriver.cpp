@@ -123,10 +123,14 @@ class QtFrontEnd final : public FrontEndDriver {
         }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        // The desktop answers a size asked for (a drag, CLS, a maximise) in its time.
+        // The desktop answers a size asked for (a drag, CLS, a maximise) in its
+        // time, and gives the window back its activation once a message is
+        // closed: until then keys reach no widget, and a user waits for it.
         const bool resized = verb == "resize" || verb == "maximise" || verb == "restore";
-        static_cast<void>(
-            QTest::qWaitFor([&] { return (!resized || window()->size() != before) && settled(); }));
+        static_cast<void>(QTest::qWaitFor([&] {
+            return (!resized || window()->size() != before) && settled() &&
+                   window()->isActiveWindow();
+        }));
     }
 
     std::string read(const std::string& what, const Control* control) override {
