@@ -261,17 +261,16 @@ void QtFormView::showError(const RuntimeError& error) {
 
 void QtFormView::presentInMessageBox(const RuntimeError& error) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(m_form.messageTitle()),
-                    QString::fromStdString(errorText(error)), QMessageBox::Ok,
-                    m_window);
+                    QString::fromStdString(errorText(error)), QMessageBox::Ok, m_window);
     box.setObjectName(QStringLiteral("errorBox"));
     // The message quotes what the user pasted: shown as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
-    // Back where it was once the box is closed, whether or not a desktop
-    // activates the window again.
+    // The window active again once the box is closed, whether or not a
+    // desktop activates it, and the focus back where it was.
     const QPointer<QWidget> focus = QApplication::focusWidget();
     box.exec();
+    m_window->activateWindow();
     if (focus != nullptr) {
-        m_window->activateWindow();
         focus->setFocus(Qt::OtherFocusReason);
     }
 }
