@@ -3,10 +3,10 @@
 # The Windows programs (build-windows.sh) and their tests, run under Wine
 # through CTest's cross-compiling emulator (cmake/mingw-w64-*.cmake):
 #   test-windows.sh BUILD    builds in BUILD/windows, tests both trees
-# core_tests, the front-end suite, the program on a desktop read by an MSAA
-# client, for the 64-bit and the 32-bit program alike (Wine's 64-bit loader
-# starts a 32-bit program with wine32); what both exes say of themselves and
-# the installer, which is the 64-bit program's, once.
+# core_tests and the front-end suite at 96, 144 and 192 dpi, for the 64-bit
+# and the 32-bit program alike (Wine's 64-bit loader starts a 32-bit program
+# with wine32); what both exes say of themselves and the installer, which is
+# the 64-bit program's, once.
 # Does nothing, and says so, where the cross compilers or Wine are missing.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd -P)
@@ -19,7 +19,7 @@ done
     { echo "test-windows: no Wine, skipped"; exit 0; }
 
 echo "== Windows: the programs and their tests"
-"$top/scripts/build-windows.sh" "$build" core_tests msaa_client frontend_win32
+"$top/scripts/build-windows.sh" "$build" core_tests frontend_win32
 status=0
 (cd "$build/windows/x86_64" && ctest --output-on-failure --no-tests=error -j"$(nproc)") || status=$?
 echo "== Windows: the 32-bit program and its tests"

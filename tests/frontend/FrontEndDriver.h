@@ -51,6 +51,8 @@ class FrontEndDriver {
     virtual std::string read(const std::string& what, const Control* control) = 0;
     // A handler wrote to the model: carry it to the widgets.
     virtual void sync() = 0;
+    // The DPI its pixels are read at.
+    virtual int dpi() const { return 96; }
 
     std::deque<std::string> errors;    // "title: text" of each message box, as it opened
     std::deque<std::string> announced; // each sentence told to assistive technology

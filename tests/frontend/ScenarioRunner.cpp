@@ -13,6 +13,9 @@
 //   height NAME          the last number of its place
 //   colour-has NAME      these colours among those shown there
 //   place, inner, outer  W and H stand for the inner width and height
+// Sizes in the steps are pixels at 96 dpi. On a front end at another DPI
+// they are scaled to its pixels, and a reading may differ from the scaled
+// value by one pixel: each was rounded from twips once, not twice.
 #include "FormOutline.h"
 #include "FrontEndDriver.h"
 #include "Scenarios.inc"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -53,13 +57,13 @@ std::vector<std::string> split(const std::string& text) {
     return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
 }
 
-// "H-100" with H the inner height: the number it stands for.
-std::string evaluated(const std::string& term, const std::vector<std::string>& inner) {
-    if (term.empty() || (term[0] != 'W' && term[0] != 'H')) {
-        return term;
-    }
-    const int base = std::stoi(inner.at(term[0] == 'W' ? 0 : 1));
-    return std::to_string(base + (term.size() > 1 ? std::stoi(term.substr(1)) : 0));
+// "H-100" with H the inner height: the pixels it stands for at `scale`
+// times 96 dpi.
+int evaluated(const std::string& term, const std::vector<std::string>& inner, double scale) {
+    const bool relative = !term.empty() && (term[0] == 'W' || term[0] == 'H');
+    const int base = relative ? std::stoi(inner.at(term[0] == 'W' ? 0 : 1)) : 0;
+    const std::string offset = relative ? term.substr(1) : term;
+    return base + static_cast<int>(std::lround((offset.empty() ? 0 : std::stoi(offset)) * scale));
 }
 
 void record(const std::string& scenario, const std::string& outcome) {
@@ -81,6 +85,8 @@ std::string takeOldest(std::deque<std::string>& queue) {
 
 class FrontEnd : public ::testing::TestWithParam<std::size_t> {
   protected:
+    static double scale(const FrontEndDriver& driver) { return driver.dpi() / 96.0; }
+
     Control* control(FrontEndDriver& driver, const std::string& name) {
         Control* found = controlNamed(driver.form(), name);
         EXPECT_NE(found, nullptr) << "no control " << name;
@@ -97,12 +103,16 @@ class FrontEnd : public ::testing::TestWithParam<std::size_t> {
         } else if (what == "place" || what == "height" || what == "inner" || what == "outer") {
             std::vector<std::string> got =
                 split(driver.read(what == "height" ? "place" : what, named));
-            std::vector<std::string> wanted = split(expected);
+            got = what == "height" ? std::vector{got.at(3)} : got;
+            const std::vector<std::string> wanted = split(expected);
             const std::vector<std::string> inner = split(driver.read("inner", nullptr));
-            for (std::string& term : wanted) {
-                term = evaluated(term, inner);
+            bool same = got.size() == wanted.size();
+            for (std::size_t i = 0; same && i < got.size(); ++i) {
+                const int off = std::stoi(got[i]) - evaluated(wanted[i], inner, scale(driver));
+                same = off == 0 || (driver.dpi() != 96 && std::abs(off) == 1);
             }
-            EXPECT_EQ(what == "height" ? std::vector{got.at(3)} : got, wanted) << at;
+            EXPECT_TRUE(same) << at << ": " << ::testing::PrintToString(got) << " for " << expected
+                              << " at " << driver.dpi() << " dpi";
         } else if (what == "colour-has") {
             const std::vector<std::string> shown = split(driver.read("colours", named));
             for (const std::string& colour : split(expected)) {
@@ -133,6 +143,9 @@ TEST_P(FrontEnd, behaves_as_on_every_front_end) {
                 w[1] == "caption" ? target.setCaption(w.at(3))
                                   : target.setVisible(w.at(3) == "yes");
                 driver->sync();
+            } else if (w[0] == "resize") {
+                driver->act(w[0], {std::to_string(evaluated(w.at(1), {}, scale(*driver))),
+                                   std::to_string(evaluated(w.at(2), {}, scale(*driver)))});
             } else {
                 driver->act(w[0], {w.begin() + 1, w.end()});
             }

@@ -59,10 +59,10 @@ class Win32FrontEnd final : public FrontEndDriver {
     Win32FrontEnd() {
         g_driver = this;
         m_cbt = SetWindowsHookExW(WH_CBT, readMessageBox, nullptr, GetCurrentThreadId());
-        // In the process that raises them, alerts are heard as they are raised.
-        m_alerts =
-            SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, GetModuleHandleW(nullptr),
-                            hearAlert, GetCurrentProcessId(), 0, WINEVENT_INCONTEXT);
+        // Alerts heard as a screen reader hears them: queued, and read once
+        // the handler that raised them has ended.
+        m_alerts = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, hearAlert,
+                                   GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
         m_view.start(SW_SHOWNORMAL);
         SetForegroundWindow(m_view.handle());
         settle();
@@ -76,6 +76,7 @@ class Win32FrontEnd final : public FrontEndDriver {
 
     Form& form() override { return m_frmMain.form(); }
     void sync() override { m_view.sync(); }
+    int dpi() const override { return static_cast<int>(GetDpiForWindow(m_view.handle())); }
 
     void act(const std::string& verb, const std::vector<std::string>& w) override {
         HWND focus = GetFocus();
@@ -275,11 +276,17 @@ class Win32FrontEnd final : public FrontEndDriver {
 
 } // namespace
 
+// A column for each DPI the suite runs at, besides the usual 96.
 const char* frontEndName() {
-    return sizeof(void*) == 8 ? "win32-64" : "win32-32";
+    static const std::string name =
+        std::string(sizeof(void*) == 8 ? "win32-64" : "win32-32") +
+        (GetDpiForSystem() == 96 ? "" : "-" + std::to_string(GetDpiForSystem()));
+    return name.c_str();
 }
 
 std::unique_ptr<FrontEndDriver> startFrontEnd() {
+    // As the program's manifest declares it, so that the system scales nothing.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     return std::make_unique<Win32FrontEnd>();
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# run-frontend.sh DRIVER_EXE OUT_DIR: the front-end suite's Windows driver,
-# which runs the program's window in its own process, under Wine in a prefix
-# of its own on an X server of its own with openbox.
+# run-frontend.sh DRIVER_EXE OUT_DIR DPI: the front-end suite's Windows
+# driver, which runs the program's window in its own process, under Wine at
+# DPI (Wine's LogPixels) in a prefix of its own on an X server of its own
+# with openbox.
 set -euo pipefail
 driver=$1
 out=$2
@@ -10,8 +11,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/wait.sh"
 source "$here/wine.sh"
 rm -rf "$out" && mkdir -p "$out"
-wine_desktop "$out" 1600x1200x24
+wine_desktop "$out" 2200x1900x24
 wine_window_manager
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$3" /f >/dev/null 2>&1
+# Wine reads the DPI as its server starts: the driver starts a new one.
+"$wineserver" -w
 # The runner writes its outcomes where the table is made, as a Windows path.
 [ -z "${KELVARA_FRONTEND_RESULTS:-}" ] || export KELVARA_FRONTEND_RESULTS="Z:$KELVARA_FRONTEND_RESULTS"
-"$wine" "$driver" "${@:3}"
+"$wine" "$driver" "${@:4}"
