@@ -4,8 +4,9 @@
 # desktop grants, judged by screenshots (borders.py) and by the window's
 # place on the screen. X servers at once, each picking its own display:
 #   two share the scale factors 1 to 3 in steps of 0.05, opened and maximised;
-#   one has openbox, then metacity, maximise the window one way, the other,
-#     both and full screen, with CLS and a series in each state, then restore it;
+#   one has openbox, maximises the window one way, the other and full
+#     screen, with CLS and a series in each state, then restores it
+#     (maximise and restore on openbox and metacity are the suite's);
 #   one is a 1366 by 768 laptop screen with large fonts (Xft.dpi 144 and 192);
 #   one has two monitors, the second smaller than the window: moved there,
 #     CLS fits the window to it, and an error's message opens over the window;
@@ -45,25 +46,22 @@ scales() {
 }
 
 states() {
-    for wm in openbox metacity; do
-        window_manager $wm || fail "$wm did not start"
-        open_window
-        for state in maximized_vert maximized_horz maximized_vert,maximized_horz fullscreen; do
-            wmctrl -i -r "$window" -b add,$state
-            settle
-            press 250 54 # CLS
-            press 50 54  # Würfeln
-            shot "$wm-$state" 100
-            wmctrl -i -r "$window" -b remove,$state
-            settle
-        done
-        # Restored, whatever frames the desktop drew meanwhile: CLS gives 10000 by 8000 twips.
-        press 250 54
-        read -r l r t b <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
-        read -r _ _ w h <<<"$(place)"
-        [ $((w + l + r))x$((h + t + b)) = 667x533 ] || fail "$wm: after CLS $((w + l + r))x$((h + t + b)) outside"
-        kill "$pid" "$manager" && wait "$manager" || true # gone before the next one starts
+    window_manager openbox || fail "openbox did not start"
+    open_window
+    for state in maximized_vert maximized_horz fullscreen; do
+        wmctrl -i -r "$window" -b add,$state
+        settle
+        press 250 54 # CLS
+        press 50 54  # Würfeln
+        shot "$state" 100
+        wmctrl -i -r "$window" -b remove,$state
+        settle
     done
+    # Restored, whatever frames the desktop drew meanwhile: CLS gives 10000 by 8000 twips.
+    press 250 54
+    read -r l r t b <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+    read -r _ _ w h <<<"$(place)"
+    [ $((w + l + r))x$((h + t + b)) = 667x533 ] || fail "after CLS $((w + l + r))x$((h + t + b)) outside"
 }
 
 laptop() {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# run-frontend-x11.sh DRIVER OUT_DIR: the front-end suite's Qt driver on an
-# X server of its own with openbox, where a window manager frames, resizes,
-# maximises and restores the window. Its own home, runtime directory and
-# session bus.
+# run-frontend-x11.sh DRIVER OUT_DIR MANAGER SCALE: the front-end suite's Qt
+# driver on an X server of its own with the window manager MANAGER, which
+# frames, resizes, maximises and restores the window, at Qt's scale factor
+# SCALE. Its own home, runtime directory and session bus.
 set -euo pipefail
 driver=$1
 out=$2
@@ -12,9 +12,11 @@ source "$here/wait.sh"
 rm -rf "$out" && mkdir -p "$out/home" "$out/runtime"
 export HOME=$out/home XDG_RUNTIME_DIR=$out/runtime
 chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
-x_server 1600x1200x24 || fail "no X server"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+x_server 2400x2000x24 || fail "no X server"
 export DISPLAY=$display
 trap 'kill $server ${manager:-} 2>/dev/null' EXIT
-window_manager openbox || fail "openbox did not start"
-dbus-run-session -- "$driver" -platform xcb "${@:3}"
+window_manager "$3" || fail "$3 did not start"
+# The table's column for this desktop; openbox at 1 is the usual one.
+[ "$3 $4" = "openbox 1" ] || export KELVARA_DESKTOP_NAME="$3-$4"
+QT_SCALE_FACTOR=$4 dbus-run-session -- "$driver" -platform xcb "${@:5}"

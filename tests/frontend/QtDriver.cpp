@@ -182,7 +182,13 @@ class QtFrontEnd final : public FrontEndDriver {
         };
         return window()->size() == pixels(form().scaleWidth(), form().scaleHeight()) &&
                window()->frameGeometry().size() == pixels(form().width(), form().height()) &&
-               (!m_x11 || xWindowSize() == window()->size());
+               (!m_x11 ||
+                nearly(xWindowSize(), QSizeF(window()->size()) * window()->devicePixelRatio()));
+    }
+    // In the screen's pixels, a logical size may be rounded either way.
+    static bool nearly(QSize pixels, QSizeF wanted) {
+        return std::abs(pixels.width() - wanted.width()) < 1 &&
+               std::abs(pixels.height() - wanted.height()) < 1;
     }
     QSize xWindowSize() const {
         xcb_connection_t* connection = m_x11->connection();
@@ -213,7 +219,8 @@ class QtFrontEnd final : public FrontEndDriver {
 
     std::string coloursOf(const QWidget* target) const {
         const QImage image = window()->grab().toImage();
-        const QRect place(target->mapTo(window(), QPoint(0, 0)), target->size());
+        const qreal ratio = image.devicePixelRatio(); // the grab is in the screen's pixels
+        const QRect place(target->mapTo(window(), QPoint(0, 0)) * ratio, target->size() * ratio);
         std::set<std::string> colours;
         for (int y = place.top(); y <= place.bottom(); ++y) {
             for (int x = place.left(); x <= place.right(); ++x) {
@@ -241,8 +248,11 @@ class QtFrontEnd final : public FrontEndDriver {
 
 } // namespace
 
+// The desktop names its column where it runs the suite more than once.
 const char* frontEndName() {
-    static const std::string name = "qt-" + QGuiApplication::platformName().toStdString();
+    const char* desktop = std::getenv("KELVARA_DESKTOP_NAME");
+    static const std::string name = "qt-" + QGuiApplication::platformName().toStdString() +
+                                    (desktop != nullptr ? std::string("-") + desktop : "");
     return name.c_str();
 }
 
