@@ -94,6 +94,8 @@ class Form {
     // Back in the normal state after a size was written meanwhile, the next
     // size the desktop gives (its own restored size) yields to the written one.
     void setWindowState(WindowState state);
+    // Restored with a size held: the desktop's next size yields to it.
+    bool restoring() const { return m_restoring; }
 
     int mousePointer() const { return m_mousePointer; }
     void setMousePointer(int pointer);

@@ -95,11 +95,27 @@ void FormHost::granted(PixelSize inner) {
     if (m_asking || m_form.windowState() == WindowState::Minimized || inner == modelSize()) {
         return; // an echo, no size at all, or the model's own size to the pixel
     }
+    if (m_restored && inner == m_normalSize && m_form.windowState() == WindowState::Normal &&
+        !m_form.restoring()) {
+        m_view.sync(); // the desktop's restored size once more: the model's own stands
+        return;
+    }
+    m_restored = m_restored && inner == m_normalSize;
     m_form.userResize(m_scale.toTwips(inner.width), m_scale.toTwips(inner.height));
 }
 
 void FormHost::stateChanged(WindowState state) {
+    const WindowState before = m_form.windowState();
+    if (before == WindowState::Normal && state != WindowState::Normal) {
+        m_normalSize = modelSize();
+    }
     m_form.setWindowState(state);
+    m_restored = before != WindowState::Normal && state == WindowState::Normal;
+    if (m_restored && m_form.restoring() && modelSize() == m_normalSize) {
+        // It came before the state, and the desktop sends no other.
+        m_form.userResize(m_scale.toTwips(m_normalSize.width),
+                          m_scale.toTwips(m_normalSize.height));
+    }
 }
 
 bool FormHost::askForModelSize(PixelSize current,

@@ -96,7 +96,9 @@ class FormHost {
     // model lays itself out for it unless it has that size already.
     // Ignored while the window is minimized.
     void granted(PixelSize inner);
-    // Normal, maximized, full screen or minimized, as soon as it changes.
+    // Normal, maximized, full screen or minimized, as soon as it changes. A
+    // desktop may send a restored window's size before the state, after it,
+    // or both: each time, a size written while it owned the size wins.
     void stateChanged(WindowState state);
 
     // -- What the front end applies.
@@ -124,8 +126,10 @@ class FormHost {
     ScreenRoom m_screen;
     PixelSize m_frame;
     PixelSize m_smallest;
-    bool m_framed = false; // the desktop has put a frame around the window once
-    bool m_asking = false; // inside the front end's resize
+    bool m_framed = false;   // the desktop has put a frame around the window once
+    bool m_asking = false;   // inside the front end's resize
+    PixelSize m_normalSize;  // the inner size before the desktop took it over
+    bool m_restored = false; // restored, and no size of the user's since
 };
 
 } // namespace kelvara

@@ -44,6 +44,29 @@ TEST_F(FrontEndContract, a_refused_size_is_taken_back_a_written_one_fits_and_an_
     EXPECT_TRUE(view.errors.empty());
 }
 
+TEST_F(FrontEndContract, a_size_held_for_the_restore_wins_however_the_desktop_sends_its_own) {
+    const auto desktopGives = [this](PixelSize size) {
+        view.window = size;
+        host.granted(size);
+    };
+    for (const bool sizeFirst : {true, false}) {
+        desktopGives({700, 550});
+        host.stateChanged(WindowState::Maximized);
+        desktopGives({1920, 1080});
+        host.click(control("cmdCancel")); // 10000 by 8000 twips, held
+        if (sizeFirst) {
+            desktopGives({700, 550}); // the restored size, then the state
+        }
+        host.stateChanged(WindowState::Normal);
+        desktopGives({700, 550}); // after it, or once more
+        EXPECT_EQ(view.window, (PixelSize{667, 533})) << sizeFirst;
+        desktopGives({700, 550}); // and again, late
+        EXPECT_EQ(view.window, (PixelSize{667, 533})) << sizeFirst;
+        desktopGives({800, 600}); // the user's next drag is the user's
+        EXPECT_EQ(form.scaleWidth(), 12000) << sizeFirst;
+    }
+}
+
 TEST_F(FrontEndContract, the_smallest_size_and_the_pixel_follow_the_screen) {
     EXPECT_EQ(host.smallestSize(), (PixelSize{434, 230})); // 6501 by 3450 twips, rounded up
     host.framed({10, 40});
