@@ -37,6 +37,10 @@ namespace kelvara::test {
 
 namespace {
 
+// How long a desktop may take to answer, in milliseconds: one that runs
+// beside other suites answers late, and none that answers at all takes this.
+constexpr int desktopAnswers = 30000;
+
 std::string roleText(QAccessible::Role role) {
     const std::map<QAccessible::Role, std::string> names{
         {QAccessible::Chart, "chart"},
@@ -70,10 +74,10 @@ class QtFrontEnd final : public FrontEndDriver {
             [this](const std::string& text) { announced.push_back(text); });
         m_view.start();
         window()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window(), desktopAnswers));
         // Framed by the desktop, laid out for it; one that never settles fails
         // the checks that follow, with what it shows.
-        static_cast<void>(QTest::qWaitFor([&] { return settled(); }));
+        static_cast<void>(QTest::qWaitFor([&] { return settled(); }, desktopAnswers));
     }
 
     Form& form() override { return m_frmMain.form(); }
@@ -114,7 +118,8 @@ class QtFrontEnd final : public FrontEndDriver {
         } else if (verb == "maximise" || verb == "restore") {
             const bool maximise = verb == "maximise";
             maximise ? window()->showMaximized() : window()->showNormal();
-            if (!QTest::qWaitFor([&] { return window()->isMaximized() == maximise; })) {
+            if (!QTest::qWaitFor([&] { return window()->isMaximized() == maximise; },
+                                 desktopAnswers)) {
                 throw NotApplicable{"the desktop does not " + verb + " windows"};
             }
         } else if (verb == "screen") {
@@ -127,10 +132,12 @@ class QtFrontEnd final : public FrontEndDriver {
         // time, and gives the window back its activation once a message is
         // closed: until then keys reach no widget, and a user waits for it.
         const bool resized = verb == "resize" || verb == "maximise" || verb == "restore";
-        static_cast<void>(QTest::qWaitFor([&] {
-            return (!resized || window()->size() != before) && settled() &&
-                   window()->isActiveWindow();
-        }));
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                return (!resized || window()->size() != before) && settled() &&
+                       window()->isActiveWindow();
+            },
+            desktopAnswers));
     }
 
     std::string read(const std::string& what, const Control* control) override {
