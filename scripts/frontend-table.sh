@@ -14,10 +14,10 @@ awk -F'\t' '
     { outcome = $2; if (outcome ~ /^n\/a: /) { notes[++k] = end ", " $1 ": " substr(outcome, 6); outcome = "n/a" }
       cell[$1, end] = outcome; if (outcome == "FAILED") failed = 1 }
     END {
-        printf "\n%-58s", "scenario"; for (i = 1; i <= n; i++) printf " %-12s", ends[i]; print ""
+        printf "\n%-58s", "scenario"; for (i = 1; i <= n; i++) printf " %-17s", ends[i]; print ""
         for (r = 1; r <= m; r++) {
             printf "%-58s", rows[r]
-            for (i = 1; i <= n; i++) printf " %-12s", ((rows[r], ends[i]) in cell ? cell[rows[r], ends[i]] : "missing")
+            for (i = 1; i <= n; i++) printf " %-17s", ((rows[r], ends[i]) in cell ? cell[rows[r], ends[i]] : "missing")
             print ""
         }
         for (j = 1; j <= k; j++) print "  n/a " notes[j]
