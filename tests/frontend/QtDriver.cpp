@@ -75,9 +75,9 @@ class QtFrontEnd final : public FrontEndDriver {
         m_view.start();
         window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window(), desktopAnswers));
-        // Framed by the desktop, laid out for it; one that never settles fails
-        // the checks that follow, with what it shows.
-        static_cast<void>(QTest::qWaitFor([&] { return settled(); }, desktopAnswers));
+        // Framed by the desktop, laid out for it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return settled(); }, desktopAnswers))
+            << "the window never settled; the checks that follow say how";
     }
 
     Form& form() override { return m_frmMain.form(); }
@@ -85,6 +85,7 @@ class QtFrontEnd final : public FrontEndDriver {
 
     void act(const std::string& verb, const std::vector<std::string>& w) override {
         const QSize before = window()->size();
+        const QSize outerBefore = outerSize();
         QWidget* focus =
             QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window();
         if (verb == "press") {
@@ -126,18 +127,24 @@ class QtFrontEnd final : public FrontEndDriver {
             throw NotApplicable{
                 "Qt moves a window only between screens the platform has: one here"};
         }
+        const QSize asked = outerSize(); // a handler's size write, as CLS's
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         // The desktop answers a size asked for (a drag, CLS, a maximise) in its
         // time, and gives the window back its activation once a message is
         // closed: until then keys reach no widget, and a user waits for it.
+        // Its answer to an earlier drag may still come after CLS's request,
+        // and is taken as the user's for as long as the desktop takes to
+        // answer the request: settled, but not yet with the size CLS asked.
         const bool resized = verb == "resize" || verb == "maximise" || verb == "restore";
-        static_cast<void>(QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&] {
-                return (!resized || window()->size() != before) && settled() &&
+                return (!resized || window()->size() != before) &&
+                       (asked == outerBefore || outerSize() == asked) && settled() &&
                        window()->isActiveWindow();
             },
-            desktopAnswers));
+            desktopAnswers))
+            << verb << ": the window never settled; the checks that follow say how";
     }
 
     std::string read(const std::string& what, const Control* control) override {
@@ -183,19 +190,20 @@ class QtFrontEnd final : public FrontEndDriver {
     // the X window where there is one: Qt takes a size it asks for at once,
     // and the window manager's answer to an earlier request may still come.
     bool settled() {
-        const TwipScale scale(96);
-        const auto pixels = [&](float w, float h) {
-            return QSize(scale.toPixels(w), scale.toPixels(h));
-        };
         return window()->size() == pixels(form().scaleWidth(), form().scaleHeight()) &&
-               window()->frameGeometry().size() == pixels(form().width(), form().height()) &&
-               (!m_x11 ||
-                nearly(xWindowSize(), QSizeF(window()->size()) * window()->devicePixelRatio()));
+               window()->frameGeometry().size() == outerSize() &&
+               (!m_x11 || nearly(xWindowSize(), window()->size(), window()->devicePixelRatio()));
     }
-    // In the screen's pixels, a logical size may be rounded either way.
-    static bool nearly(QSize pixels, QSizeF wanted) {
-        return std::abs(pixels.width() - wanted.width()) < 1 &&
-               std::abs(pixels.height() - wanted.height()) < 1;
+    // A logical size is the screen's rounded either way: at twice the pixels
+    // a maximised window 1963 high is 982 logical, which is 1964.
+    static bool nearly(QSize pixels, QSize logical, qreal ratio) {
+        return std::abs(pixels.width() - logical.width() * ratio) <= ratio / 2 &&
+               std::abs(pixels.height() - logical.height() * ratio) <= ratio / 2;
+    }
+    QSize outerSize() { return pixels(form().width(), form().height()); }
+    static QSize pixels(float width, float height) {
+        const TwipScale scale(96);
+        return {scale.toPixels(width), scale.toPixels(height)};
     }
     QSize xWindowSize() const {
         xcb_connection_t* connection = m_x11->connection();
