@@ -72,6 +72,10 @@ class QtFrontEnd final : public FrontEndDriver {
         // Orca; without one listening Qt drops accessibility events.
         m_view.setAnnouncementListener(
             [this](const std::string& text) { announced.push_back(text); });
+        // A message box runs its own loop, whatever opened it (a click, a
+        // resize the desktop made): read and close it there.
+        QObject::connect(&m_reader, &QTimer::timeout, [this] { readMessageBox(); });
+        m_reader.start(10);
         m_view.start();
         window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window(), desktopAnswers));
@@ -89,9 +93,6 @@ class QtFrontEnd final : public FrontEndDriver {
         QWidget* focus =
             QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window();
         if (verb == "press") {
-            QTimer reader; // the message box runs its own loop: read and close it there
-            QObject::connect(&reader, &QTimer::timeout, [this] { readMessageBox(); });
-            reader.start(10);
             QTest::mouseClick(widget(w.at(0)), Qt::LeftButton);
         } else if (verb == "type") {
             for (const char32_t c : QString::fromStdString(w.at(0)).toUcs4()) {
@@ -252,6 +253,7 @@ class QtFrontEnd final : public FrontEndDriver {
         }
     }
 
+    QTimer m_reader;
     RandomSource m_random = RandomSource::playing(everyThrowInTurn());
     FrmMain m_frmMain{m_random};
     QtFormView m_view;
