@@ -24,7 +24,7 @@ shown() { xdotool search --onlyvisible "$@" 2>/dev/null | head -1 | grep .; }
 window_manager() { # window_manager COMMAND...: once it has taken the screen; sets $manager
     # The one before may have left its mark, and the X server may give the
     # new one's window the same id.
-    xprop -root -remove _NET_SUPPORTING_WM_CHECK
+    xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null
     "$@" >/dev/null 2>&1 &
     manager=$!
     wait_for 120 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"

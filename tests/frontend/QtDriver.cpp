@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -125,8 +126,7 @@ class QtFrontEnd final : public FrontEndDriver {
                 throw NotApplicable{"the desktop does not " + verb + " windows"};
             }
         } else if (verb == "screen") {
-            throw NotApplicable{
-                "Qt moves a window only between screens the platform has: one here"};
+            moveToScreen(QSize(std::stoi(w.at(0)), std::stoi(w.at(1))), std::stod(w.at(2)));
         }
         const QSize asked = outerSize(); // a handler's size write, as CLS's
         QCoreApplication::sendPostedEvents();
@@ -214,6 +214,18 @@ class QtFrontEnd final : public FrontEndDriver {
         const QSize size = reply != nullptr ? QSize(reply->width, reply->height) : QSize();
         std::free(reply);
         return size;
+    }
+    // To a monitor the desktop has, as a user drags it there.
+    void moveToScreen(QSize free, double dpi) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        const auto to = std::find_if(screens.begin(), screens.end(), [&](const QScreen* each) {
+            return each->availableGeometry().size() == free && each->logicalDotsPerInch() == dpi;
+        });
+        if (to == screens.end()) {
+            throw NotApplicable{"no monitor here has that free area at that DPI"};
+        }
+        window()->move((*to)->availableGeometry().topLeft());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window()->screen() == *to; }, desktopAnswers));
     }
     QWidget* widget(const std::string& name) const {
         return window()->findChild<QWidget*>(QString::fromStdString(name));
