@@ -95,8 +95,7 @@ void FormHost::granted(PixelSize inner) {
     if (m_asking || m_form.windowState() == WindowState::Minimized || inner == modelSize()) {
         return; // an echo, no size at all, or the model's own size to the pixel
     }
-    if (m_restored && inner == m_normalSize && m_form.windowState() == WindowState::Normal &&
-        !m_form.restoring()) {
+    if (m_restored && inner == m_normalSize && !m_form.restoring()) {
         m_view.sync(); // the desktop's restored size once more: the model's own stands
         return;
     }
