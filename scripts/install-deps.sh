@@ -74,6 +74,7 @@ if [ "${1:-run}" = test ]; then
         wine64 fonts-wine              # the Windows build's tests run there, in its own fonts,
         wine32:i386                    #   the 32-bit program's too (the i386 architecture added)
         msitools                       # the installer package, read back
+        xserver-xephyr                 # two monitors side by side, as Wine reads them
         "${web[@]}"                    # the browser's page
         chromium firefox-esr           # the browsers it is tested in: Chromium, Firefox,
         webkit2gtk-driver              #   and WebKitGTK's MiniBrowser through its WebDriver

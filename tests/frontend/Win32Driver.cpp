@@ -54,6 +54,14 @@ void CALLBACK hearAlert(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG chi
     }
 }
 
+BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    reinterpret_cast<std::vector<RECT>*>(areas)->push_back(info.rcWork);
+    return TRUE;
+}
+
 class Win32FrontEnd final : public FrontEndDriver {
   public:
     Win32FrontEnd() {
@@ -102,7 +110,7 @@ class Win32FrontEnd final : public FrontEndDriver {
                 settle(); // the window manager answers in its own time
             }
         } else if (verb == "screen") {
-            throw NotApplicable{"Wine shows one monitor here"};
+            moveToMonitor(std::stoi(w.at(0)), std::stoi(w.at(1)), std::stoi(w.at(2)));
         }
         settle();
     }
@@ -152,6 +160,22 @@ class Win32FrontEnd final : public FrontEndDriver {
     }
 
   private:
+    // To a monitor with this free area, as a user drags the window there.
+    void moveToMonitor(int width, int height, int wantedDpi) {
+        if (dpi() != wantedDpi) {
+            throw NotApplicable{"Wine gives every monitor one DPI: " + std::to_string(dpi())};
+        }
+        std::vector<RECT> areas;
+        EnumDisplayMonitors(nullptr, nullptr, addWorkArea, reinterpret_cast<LPARAM>(&areas));
+        const auto to = std::find_if(areas.begin(), areas.end(), [&](const RECT& area) {
+            return area.right - area.left == width && area.bottom - area.top == height;
+        });
+        if (to == areas.end()) {
+            throw NotApplicable{"no monitor here has that free area"};
+        }
+        SetWindowPos(m_view.handle(), nullptr, to->left, to->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+
     // Every message the action caused, until the queue stays empty; a short
     // wait for more, which the desktop may still send.
     void settle() {

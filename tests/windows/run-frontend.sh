@@ -3,7 +3,7 @@
 # run-frontend.sh DRIVER_EXE OUT_DIR DPI: the front-end suite's Windows
 # driver, which runs the program's window in its own process, under Wine at
 # DPI (Wine's LogPixels) in a prefix of its own on an X server of its own
-# with openbox.
+# with two monitors and openbox.
 set -euo pipefail
 driver=$1
 out=$2
@@ -11,7 +11,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/wait.sh"
 source "$here/wine.sh"
 rm -rf "$out" && mkdir -p "$out"
-wine_desktop "$out" 2200x1900x24
+wine_desktop "$out" 2700x1950x24
+# The second too narrow for the window at 96 dpi.
+two_monitors 2200x1900x24 400x267x24
 wine_window_manager
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$3" /f >/dev/null 2>&1
 # Wine reads the DPI as its server starts: the driver starts a new one.

@@ -12,8 +12,20 @@ wine_desktop() {
     wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
     x_server "$2"
     export DISPLAY=$display
-    trap 'kill $server ${manager:-} 2>/dev/null; "$wineserver" -k 2>/dev/null' EXIT
+    trap 'kill $server ${manager:-} ${nested:-} 2>/dev/null; "$wineserver" -k 2>/dev/null' EXIT
     "$wine" wineboot --init >/dev/null 2>&1 && "$wineserver" -w
+}
+
+# two_monitors FIRST SECOND: an X server inside that one, of two monitors
+# side by side; Wine's later programs show there. Wine reads monitors from
+# RandR's outputs (Xvfb has one) or else from Xinerama, which Xephyr places
+# where it is told.
+two_monitors() {
+    exec 6<> <(:)
+    Xephyr -displayfd 6 -origin 0,0 -screen "$1" -origin "${1%%x*},0" -screen "$2" +xinerama \
+        -extension RANDR -nolisten tcp -noreset >/dev/null 2>&1 &
+    nested=$!
+    read -r -t 120 display <&6 && export DISPLAY=:$display
 }
 
 # wine_window_manager: openbox on that X server, and the prefix given Wine's
