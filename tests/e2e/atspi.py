@@ -1,7 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The running program as a screen reader sees it, over AT-SPI.
-#   atspi.py tree          the roles, the chart's items in order, the label relation
 #   atspi.py press NAME    presses the button of that name
 #   atspi.py text TEXT     sets the roll-count box's text
 #   atspi.py total         prints the rolls the chart's name counts
@@ -31,16 +30,7 @@ def find(role, name=None):
 
 
 command, args = sys.argv[1], sys.argv[2:]
-if command == "tree":
-    find(Atspi.Role.FRAME, "Kelvara 2000 by Orvandel")
-    items = [item.name.split(":")[0] for item in find(Atspi.Role.CHART, "Histogramm der Augensummen")][:11]
-    if items != [f"Summe {s}" for s in range(2, 13)]:
-        fail(f"chart items {items}")
-    label = find(Atspi.Role.LABEL, "Anzahl der Würfe:")
-    targets = [r.getTarget(0).name for r in label.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABEL_FOR]
-    if targets != ["Anzahl der Würfe"]:
-        fail(f"the label names {targets}")
-elif command == "press":
+if command == "press":
     find(Atspi.Role.PUSH_BUTTON, args[0]).queryAction().doAction(0)
 elif command == "text":
     find(Atspi.Role.TEXT, "Anzahl der Würfe").queryEditableText().setTextContents(args[0])

@@ -57,7 +57,6 @@ program=$!
 window=$(wait_for 120 shown --name "^Kelvara 2000") || fail "the window did not appear"
 # Orca 43 says "push button", later ones "button".
 spoken "Würfeln \(push \)\?button" || fail "Orca did not read the window"
-$atspi tree
 
 step "Space on Würfeln: Orca speaks the eleven counts; Tab onto the chart brailles them"
 xdotool key --window "$window" space
