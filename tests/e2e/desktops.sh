@@ -8,8 +8,8 @@
 #     screen, with CLS and a series in each state, then restores it
 #     (maximise and restore on openbox and metacity are the suite's);
 #   one is a 1366 by 768 laptop screen with large fonts (Xft.dpi 144 and 192);
-#   one has two monitors, the second smaller than the window: moved there
-#     and reset by CLS, an error's message opens over the window;
+#   one has two monitors, the second smaller than the window: moved there,
+#     CLS fits the window to it, and an error's message opens over the window;
 #   one has 8 bits of colour, where the program says why it cannot run.
 set -euo pipefail
 program=$1
@@ -87,6 +87,7 @@ monitors() {
     xdotool windowmove "$window" 1366 0 && settle && press 250 54 # CLS
     shot monitors-small 100
     read -r x y w h <<<"$(place)"
+    [ "$x" -ge 1366 ] && [ $((x + w)) -le 2006 ] && [ $((y + h)) -le 480 ] || fail "on the small monitor after CLS the inside is at $x,$y, $w by $h"
     xdotool mousemove --window "$window" 152 $((h - 50)) click 1 type 99999999 && press 50 54 # more than a count holds
     read -r bx by bw bh <<<"$(window=$(wait_for 30 shown --pid "$pid" --name '^Kelvara$') && place)"
     [ "$bx" -ge "$x" ] && [ $((bx + bw)) -le $((x + w)) ] && [ "$by" -ge "$y" ] && [ $((by + bh)) -le $((y + h)) ] ||
