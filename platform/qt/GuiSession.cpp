@@ -3,6 +3,7 @@
 #include "GuiSession.h"
 
 #include "FormAccessibility.h"
+#include "StandardErrorCapture.h"
 #include "workarounds/Workarounds.h"
 
 #include <QLibraryInfo>
@@ -12,12 +13,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 namespace kelvara {
 
@@ -36,10 +36,9 @@ struct DisplayNames {
 std::vector<std::string> g_heldBack;
 ProgramIdentity g_identity{};
 DisplayNames g_names;
-// Standard error as it was; meanwhile it goes to a file, for libraries under
-// the toolkit that print there themselves.
-int g_stderr = -1;
-std::FILE* g_captured = nullptr;
+// Meanwhile standard error goes to a file, for libraries under the toolkit
+// that print there themselves.
+std::optional<StandardErrorCapture> g_captured;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -89,37 +88,9 @@ std::string whatFailed() {
     return named;
 }
 
-void captureStandardError() {
-    std::fflush(stderr);
-    g_captured = std::tmpfile();
-    if (g_captured != nullptr) {
-        g_stderr = dup(STDERR_FILENO);
-        dup2(fileno(g_captured), STDERR_FILENO);
-    }
-}
-
-// Puts standard error back and returns what was printed there meanwhile.
-std::string releaseStandardError() {
-    std::string printed;
-    if (g_captured == nullptr) {
-        return printed;
-    }
-    std::fflush(stderr);
-    dup2(g_stderr, STDERR_FILENO);
-    close(g_stderr);
-    std::rewind(g_captured);
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, g_captured)) > 0;) {
-        printed.append(buffer, n);
-    }
-    std::fclose(g_captured);
-    g_captured = nullptr;
-    return printed;
-}
-
 // Our line first, then what the toolkit and the libraries under it said.
 [[noreturn]] void failWith(const std::string& line) {
-    const std::string printed = releaseStandardError();
+    const std::string printed = g_captured ? g_captured->release() : std::string();
     std::fprintf(stderr, "%s\n", line.c_str());
     for (const std::string& message : g_heldBack) {
         std::fprintf(stderr, "%s\n", message.c_str());
@@ -177,10 +148,11 @@ std::unique_ptr<QApplication> openGuiSession(int& argc, char** argv,
     g_names = namesFrom(argc, argv);
     QtMessageHandler previous = qInstallMessageHandler(holdBack);
     workarounds::beforeApplication();
-    captureStandardError();
+    g_captured.emplace();
     auto app = std::make_unique<QApplication>(argc, argv);
     requireColourDepth();
-    const std::string printed = releaseStandardError();
+    const std::string printed = g_captured->release();
+    g_captured.reset();
     qInstallMessageHandler(previous);
     for (const std::string& message : g_heldBack) {
         std::fprintf(stderr, "%s\n", message.c_str());
