@@ -61,13 +61,6 @@ void FormWindow::askForModelSize() {
     }
 }
 
-void FormWindow::takeDesktopSize() {
-    const QWindow* handle = windowHandle();
-    if (handle != nullptr && handle->size() != size() && !isMinimized()) {
-        resize(handle->size());
-    }
-}
-
 void FormWindow::granted() {
     readFrame(); // the layout may write the window's outer size
     m_host.granted(toPixelSize(size()));

@@ -9,8 +9,8 @@
 
 #include <QMetaObject>
 
-#include <functional>
 #include <QWidget>
+#include <functional>
 
 class QScreen;
 
@@ -28,8 +28,6 @@ class FormWindow final : public QWidget {
     void askForModelSize();
     // The frame, read afresh: before every event that may write the outer size.
     void readFrame();
-    // The desktop's size differs from the one the window last took: take it.
-    void takeDesktopSize();
     // What Tab and Shift+Tab do anywhere in the window.
     void setFocusMover(std::function<bool(bool forwards)> mover) { m_moveFocus = std::move(mover); }
 

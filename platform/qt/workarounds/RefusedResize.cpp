@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWindow>
 
 // Only the protocol's structures and constants: nothing is called in libxcb.
 #include <xcb/xcb.h>
@@ -37,12 +38,20 @@ class ConfigureWatch final : public QObject, public QAbstractNativeEventFilter {
         const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
         if (configure->window == m_window->internalWinId()) {
             // Once the toolkit has taken the notification in.
-            QMetaObject::invokeMethod(m_window, &FormWindow::takeDesktopSize, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &ConfigureWatch::takeDesktopSize, Qt::QueuedConnection);
         }
         return false;
     }
 
   private:
+    // The toolkit's window has a size the widget never got: give it that.
+    void takeDesktopSize() {
+        const QWindow* handle = m_window != nullptr ? m_window->windowHandle() : nullptr;
+        if (handle != nullptr && handle->size() != m_window->size() && !m_window->isMinimized()) {
+            m_window->resize(handle->size());
+        }
+    }
+
     QPointer<FormWindow> m_window;
 };
 
