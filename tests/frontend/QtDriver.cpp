@@ -146,6 +146,9 @@ class QtFrontEnd final : public FrontEndDriver {
             },
             desktopAnswers))
             << verb << ": the window never settled; the checks that follow say how";
+        if (verb == "maximise" && m_movedTo != nullptr && window()->screen() != m_movedTo) {
+            throw NotApplicable{"the desktop maximised the window on another monitor"};
+        }
     }
 
     std::string read(const std::string& what, const Control* control) override {
@@ -224,6 +227,7 @@ class QtFrontEnd final : public FrontEndDriver {
         if (to == screens.end()) {
             throw NotApplicable{"no monitor here has that free area at that DPI"};
         }
+        m_movedTo = *to;
         window()->move((*to)->availableGeometry().topLeft());
         EXPECT_TRUE(QTest::qWaitFor([&] { return window()->screen() == *to; }, desktopAnswers));
     }
@@ -266,6 +270,7 @@ class QtFrontEnd final : public FrontEndDriver {
     }
 
     QTimer m_reader;
+    const QScreen* m_movedTo = nullptr; // the monitor a step moved the window to
     RandomSource m_random = RandomSource::playing(everyThrowInTurn());
     FrmMain m_frmMain{m_random};
     QtFormView m_view;

@@ -109,6 +109,10 @@ class Win32FrontEnd final : public FrontEndDriver {
                  ++round) {
                 settle(); // the window manager answers in its own time
             }
+            if (maximise && m_movedTo != nullptr &&
+                MonitorFromWindow(m_view.handle(), MONITOR_DEFAULTTONEAREST) != m_movedTo) {
+                throw NotApplicable{"the desktop maximised the window on another monitor"};
+            }
         } else if (verb == "screen") {
             moveToMonitor(std::stoi(w.at(0)), std::stoi(w.at(1)), std::stoi(w.at(2)));
         }
@@ -173,6 +177,7 @@ class Win32FrontEnd final : public FrontEndDriver {
         if (to == areas.end()) {
             throw NotApplicable{"no monitor here has that free area"};
         }
+        m_movedTo = MonitorFromRect(&*to, MONITOR_DEFAULTTONEAREST);
         SetWindowPos(m_view.handle(), nullptr, to->left, to->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
 
@@ -296,6 +301,7 @@ class Win32FrontEnd final : public FrontEndDriver {
     Win32FormView m_view{m_frmMain.form(), frmMainIcon()};
     HHOOK m_cbt = nullptr;
     HWINEVENTHOOK m_alerts = nullptr;
+    HMONITOR m_movedTo = nullptr; // the monitor a step moved the window to
 };
 
 } // namespace
