@@ -2,8 +2,8 @@
 // What assistive technology is told about a form's widgets.
 #include "FormAccessibility.h"
 
-#include "FormWindow.h"
 #include "FormOutline.h"
+#include "FormWindow.h"
 #include "PictureBoxWidget.h"
 #include "TextBoxAccessible.h"
 #include "TextBoxWidget.h"
@@ -17,6 +17,25 @@
 namespace kelvara {
 
 namespace {
+
+// The window. Where its controls overlap (a frame over a screen area that a
+// narrow screen left taller than its room), what is pointed at is the one in
+// front, the last made: Qt's own answers with the first, the one behind.
+class FormWindowAccessible final : public QAccessibleWidget {
+  public:
+    explicit FormWindowAccessible(FormWindow* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = childCount() - 1; i >= 0; --i) {
+            if (QAccessibleInterface* each = child(i);
+                each != nullptr && each->rect().contains(x, y)) {
+                return each;
+            }
+        }
+        return nullptr;
+    }
+};
 
 class ChartAccessible final : public QAccessibleWidget {
   public:
@@ -56,8 +75,7 @@ const PictureBoxWidget* chartHolding(const QObject* object) {
     const QObject* area = object->parent();
     const auto* chart =
         dynamic_cast<const PictureBoxWidget*>(area != nullptr ? area->parent() : nullptr);
-    if (chart == nullptr || chart->contents() != area ||
-        roleOf(chart->control()) != Role::Chart) {
+    if (chart == nullptr || chart->contents() != area || roleOf(chart->control()) != Role::Chart) {
         return nullptr;
     }
     return chart;
@@ -68,7 +86,7 @@ QAccessibleInterface* accessibleFor(const QString& /*className*/, QObject* objec
         return nullptr;
     }
     if (auto* window = dynamic_cast<FormWindow*>(object)) {
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return new FormWindowAccessible(window);
     }
     if (auto* chart = dynamic_cast<PictureBoxWidget*>(object);
         chart != nullptr && roleOf(chart->control()) == Role::Chart) {
