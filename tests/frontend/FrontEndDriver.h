@@ -20,7 +20,9 @@
 //   window shows there, as rrggbb), role (FormOutline.h's roleName), name,
 //   items (the chart's items' names, joined by |), label (the object name
 //   of the label naming it), selected: of a control;
-//   focus (an object name), pointer (arrow|busy), inner and outer ("W H").
+//   focus (an object name), pointer (arrow|busy), inner and outer ("W H");
+//   at ("X Y", or NAME for its middle): the object name of what a screen
+//   reader finds pointing there.
 // A driver tells what the user was shown and told into `errors` and
 // `announced` as it happens.
 #pragma once
@@ -51,6 +53,10 @@ class FrontEndDriver {
     virtual std::string read(const std::string& what, const Control* control) = 0;
     // A handler wrote to the model: carry it to the widgets.
     virtual void sync() = 0;
+    // What a screen reader finds where it points, at a place of the inner area.
+    virtual std::string pointedAt(int /*x*/, int /*y*/) {
+        throw NotApplicable{"nothing is drawn here to point at"};
+    }
     // The DPI its pixels are read at.
     virtual int dpi() const { return 96; }
 

@@ -188,6 +188,15 @@ class QtFrontEnd final : public FrontEndDriver {
         return readings.at(what)();
     }
 
+    std::string pointedAt(int x, int y) override {
+        const QPoint on = window()->mapToGlobal(QPoint(x, y));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window());
+        while (QAccessibleInterface* inner = face->childAt(on.x(), on.y())) {
+            face = inner;
+        }
+        return face->object()->objectName().toStdString();
+    }
+
   private:
     QWidget* window() const { return m_view.window(); }
     // The window and its frame have the sizes the model holds, and so has

@@ -12,6 +12,8 @@
 //   announced, error     the oldest sentence or message not yet read, or none
 //   height NAME          the last number of its place
 //   colour-has NAME      these colours among those shown there
+//   at "X Y" or NAME     what a screen reader finds pointing there or at
+//                        the control's middle
 //   place, inner, outer  W and H stand for the inner width and height
 // Sizes in the steps are pixels at 96 dpi. On a front end at another DPI
 // they are scaled to its pixels, and a reading may differ from the scaled
@@ -95,7 +97,7 @@ class FrontEnd : public ::testing::TestWithParam<std::size_t> {
 
     void check(FrontEndDriver& driver, const std::vector<std::string>& w, const std::string& at) {
         const std::string& what = w.at(1);
-        const Control* named = w.size() > 3 ? control(driver, w[2]) : nullptr;
+        const Control* named = w.size() > 3 && what != "at" ? control(driver, w[2]) : nullptr;
         const std::string& expected = w.back();
         if (what == "announced" || what == "error") {
             EXPECT_EQ(takeOldest(what == "error" ? driver.errors : driver.announced), expected)
@@ -113,6 +115,21 @@ class FrontEnd : public ::testing::TestWithParam<std::size_t> {
             }
             EXPECT_TRUE(same) << at << ": " << ::testing::PrintToString(got) << " for " << expected
                               << " at " << driver.dpi() << " dpi";
+        } else if (what == "at") {
+            std::vector<std::string> point = split(w.at(2));
+            const std::vector<std::string> inner = split(driver.read("inner", nullptr));
+            double pixels = scale(driver); // 96-dpi pixels; a place is read in the driver's
+            if (point.size() == 1) {       // the middle of a control
+                pixels = 1;
+                const std::vector<std::string> place =
+                    split(driver.read("place", control(driver, point[0])));
+                point = {std::to_string(std::stoi(place.at(0)) + std::stoi(place.at(2)) / 2),
+                         std::to_string(std::stoi(place.at(1)) + std::stoi(place.at(3)) / 2)};
+            }
+            EXPECT_EQ(driver.pointedAt(evaluated(point.at(0), inner, pixels),
+                                       evaluated(point.at(1), inner, pixels)),
+                      expected)
+                << at;
         } else if (what == "colour-has") {
             const std::vector<std::string> shown = split(driver.read("colours", named));
             for (const std::string& colour : split(expected)) {

@@ -163,6 +163,24 @@ class Win32FrontEnd final : public FrontEndDriver {
         return readings.at(what)();
     }
 
+    std::string pointedAt(int x, int y) override {
+        POINT on{x, y};
+        ClientToScreen(m_view.handle(), &on);
+        IAccessible* accessible = nullptr;
+        VARIANT child{};
+        if (FAILED(AccessibleObjectFromPoint(on, &accessible, &child))) {
+            return "nothing";
+        }
+        HWND found = nullptr;
+        WindowFromAccessibleObject(accessible, &found);
+        accessible->Release();
+        const std::string name = objectNameOf(found);
+        if (child.vt == VT_I4 && child.lVal != CHILDID_SELF) { // an item of the chart
+            return objectName(*chartItems(form(), *controlNamed(form(), name)).at(child.lVal - 1));
+        }
+        return name;
+    }
+
   private:
     // To a monitor with this free area, as a user drags the window there.
     void moveToMonitor(int width, int height, int wantedDpi) {

@@ -66,3 +66,11 @@ export function readInPage(what, name) {
   };
   return readings[what]();
 }
+
+// What the browser finds at a place of the form, as a screen reader asks it
+// where the pointer is: the control there.
+export function pointedAt(x, y) {
+  const form = document.getElementById('kv-form').getBoundingClientRect();
+  const found = document.elementFromPoint(form.left + x, form.top + y);
+  return found ? found.closest('.kv')?.id ?? 'the form' : 'nothing';
+}

@@ -7,7 +7,7 @@
 import {appendFileSync, readFileSync} from 'node:fs';
 import {pathToFileURL} from 'node:url';
 import {openEngine} from './engines.mjs';
-import {readInPage, watchPage} from './page-readings.mjs';
+import {pointedAt, readInPage, watchPage} from './page-readings.mjs';
 
 const [engineName, pagePath] = process.argv.slice(2);
 const frontEnd = `web-${engineName}`;
@@ -62,7 +62,7 @@ async function run(engine, scenario) {
     try {
       if (w[0] === 'expect') {
         const what = w[1];
-        const name = w.length > 3 ? w[2] : null;
+        const name = w.length > 3 && what !== 'at' ? w[2] : null;
         const wanted = w[w.length - 1];
         if (what === 'announced' || what === 'error') {
           const queue = what === 'error' ? met.errors : met.announced;
@@ -72,6 +72,15 @@ async function run(engine, scenario) {
           const inner = (await read('inner', null)).split(' ');
           const terms = wanted.split(' ').map((term) => evaluated(term, inner));
           expectEqual(what === 'height' ? [got[3]] : got, terms);
+        } else if (what === 'at') {
+          const inner = (await read('inner', null)).split(' ');
+          let point = w[2].split(' '); // or a control's middle
+          if (point.length === 1) {
+            const [left, top, width, height] = (await read('place', point[0])).split(' ').map(Number);
+            point = [left + Math.trunc(width / 2), top + Math.trunc(height / 2)].map(String);
+          }
+          const [x, y] = point.map((term) => Number(evaluated(term, inner)));
+          expectEqual(await engine.evaluate(pointedAt, x, y), wanted);
         } else if (what === 'colour-has') {
           const shown = (await read('colours', name)).split(' ');
           const missing = wanted.split(' ').filter((colour) => !shown.includes(colour));
