@@ -16,6 +16,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -293,23 +294,36 @@ class Win32FrontEnd final : public FrontEndDriver {
         return answer;
     }
 
-    // The colours the screen shows where the control is, drawn now.
+    // The colours the screen shows where the control is, drawn now: copied
+    // at once, since a pixel at a time takes Wine minutes at a high DPI.
     std::string coloursOf(HWND target) {
         RedrawWindow(m_view.handle(), nullptr, nullptr,
                      RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         RECT r{};
         GetWindowRect(target, &r);
+        const int width = r.right - r.left;
+        const int height = r.bottom - r.top;
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
         HDC screen = GetDC(nullptr);
+        HDC copy = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         std::set<std::string> colours;
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x) {
-                const COLORREF c = GetPixel(screen, x, y);
+        if (bitmap != nullptr) {
+            const HGDIOBJ before = SelectObject(copy, bitmap);
+            BitBlt(copy, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+            const auto* pixels = static_cast<const std::uint32_t*>(bits); // 0x00rrggbb each
+            for (const std::uint32_t pixel :
+                 std::set<std::uint32_t>(pixels, pixels + std::ptrdiff_t{width} * height)) {
                 char hex[8];
-                std::snprintf(hex, sizeof hex, "%02x%02x%02x", GetRValue(c), GetGValue(c),
-                              GetBValue(c));
+                std::snprintf(hex, sizeof hex, "%06x", pixel & 0xFFFFFFU);
                 colours.insert(hex);
             }
+            SelectObject(copy, before);
+            DeleteObject(bitmap);
         }
+        DeleteDC(copy);
         ReleaseDC(nullptr, screen);
         return joined(colours);
     }
