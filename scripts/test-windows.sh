@@ -3,7 +3,7 @@
 # The Windows programs (build-windows.sh) and their tests, run under Wine
 # through CTest's cross-compiling emulator (cmake/mingw-w64-*.cmake):
 #   test-windows.sh BUILD    builds in BUILD/windows, tests both trees
-# core_tests and the front-end suite at 96, 144 and 192 dpi, for the 64-bit
+# core_tests and the front-end suite at 96 to 288 dpi, for the 64-bit
 # and the 32-bit program alike (Wine's 64-bit loader starts a 32-bit program
 # with wine32); what both exes say of themselves and the installer, which is
 # the 64-bit program's, once.
