@@ -15,9 +15,10 @@ wine_desktop "$out" 2700x1950x24
 # The second too narrow for the window at 96 dpi.
 two_monitors 2200x1900x24 400x267x24
 wine_window_manager
-"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$3" /f >/dev/null 2>&1
 # Wine reads the DPI as its server starts: the driver starts a new one.
-"$wineserver" -w
+# reg.exe now and then ends without writing, with nothing said: once more.
+dpi() { "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 && "$wineserver" -w; }
+dpi "$3" || { "$wineserver" -w; dpi "$3"; } || fail "Wine did not take LogPixels $3"
 # The runner writes its outcomes where the table is made, as a Windows path.
 [ -z "${KELVARA_FRONTEND_RESULTS:-}" ] || export KELVARA_FRONTEND_RESULTS="Z:$KELVARA_FRONTEND_RESULTS"
 "$wine" "$driver" "${@:4}"
