@@ -11,9 +11,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/wait.sh"
 source "$here/wine.sh"
 rm -rf "$out" && mkdir -p "$out"
-wine_desktop "$out" 2700x1950x24
-# The second too narrow for the window at 96 dpi.
-two_monitors 2200x1900x24 400x267x24
+wine_desktop "$out" 3100x1950x24
+# The first wide enough for the window the suite drags to 800 by 600 at
+# 96 dpi, at 288 (Wine 10 keeps a window within its monitor); the second
+# too narrow for it at 96 dpi.
+two_monitors 2600x1900x24 400x267x24
 wine_window_manager
 # Wine reads the DPI as its server starts: the driver starts a new one.
 # reg.exe now and then ends without writing, with nothing said: once more.
