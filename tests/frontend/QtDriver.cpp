@@ -137,11 +137,13 @@ class QtFrontEnd final : public FrontEndDriver {
         // Its answer to an earlier drag may still come after CLS's request,
         // and is taken as the user's for as long as the desktop takes to
         // answer the request: settled, but not yet with the size CLS asked.
+        // Where the desktop sets the size, the model's outer size goes on
+        // changing until its answer is in: nothing was asked of it.
         const bool resized = verb == "resize" || verb == "maximise" || verb == "restore";
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 return (!resized || window()->size() != before) &&
-                       (asked == outerBefore || outerSize() == asked) && settled() &&
+                       (resized || asked == outerBefore || outerSize() == asked) && settled() &&
                        window()->isActiveWindow();
             },
             desktopAnswers))
